@@ -78,6 +78,7 @@ class Binder {
   void Children(std::string_view element, const std::function<void(Binder&)>& read);
   // Throws for an attribute or child element that nobody asked for.
   void RejectUnknown() const;
+  void RejectUnknownFields() const;
 
  private:
   friend BoundHandler FindHandler(Object& from, std::string_view written);

@@ -62,8 +62,9 @@ class Component : public Entity {
 
   enum Callback : std::uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kAnimate, kGui, kCallbackCount };
 
-  // The per-frame callbacks, each run in creation order. They are private because a component that leaves one alone is
-  // taken off that list by the default, which therefore must not be called from an override.
+  // The per-frame callbacks, each run in the order in which the components started. They are private because a
+  // component that leaves one alone is taken off that list by the default, which therefore must not be called from an
+  // override.
   virtual void FixedUpdate() { Ignore(kFixedUpdate); }
   virtual void Update() { Ignore(kUpdate); }
   virtual void LateUpdate() { Ignore(kLateUpdate); }

@@ -107,8 +107,11 @@ class Object final : public Entity {
   void Visit(const std::function<void(const Object&)>& visit) const;
   Component& Attach(std::unique_ptr<Component> component);
   static void Launch(Component& component);
-  void Adopt(std::unique_ptr<Object> child);
-  std::unique_ptr<Object> Detach();
+  Object& Adopt(std::unique_ptr<Entity> child);
+  std::unique_ptr<Entity> Detach();
+  std::unique_ptr<Entity> Disown(const Entity& owned);
+  // This object and all below it, parents first.
+  std::vector<Object*> Subtree();
   void RefreshActive();
   void Moved();
 
