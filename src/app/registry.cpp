@@ -1,10 +1,13 @@
 // Gathers the components of all folders.
 #include "app/registry.h"
 
+#include "media/components.h"
+
 namespace app {
 
 engine::Registry MakeRegistry() {
   engine::Registry registry;
+  media::RegisterComponents(registry);
   return registry;
 }
 
