@@ -1,0 +1,43 @@
+// The five slots of a profile's save, and the controller's own settings. The menus only ever fill slot 0.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace game {
+
+class GameController;
+
+inline constexpr int NUMPLAYERS = 5;
+
+class SaveSlots {
+ public:
+  explicit SaveSlots(GameController& gc) : gc_(gc) {}
+
+  // Reads the slots' names, picks the active one and loads the game.
+  void LoadAtStart();
+  // False, with nothing loaded, when the slot holds no game.
+  bool LoadGame(int plr);
+  // Writes the progress into the store, not yet the file; slot -1 stands for slot 0. Refuses while no game is loaded
+  // and inside a hidden-object scene.
+  bool SaveGame(int plr);
+  // SaveGame for the active slot and then the file, whether it was refused or not.
+  void SaveToFile();
+  void ResetGameData();
+
+  void LoadSettings();
+  void SaveSettings() const;
+
+  std::array<std::string, NUMPLAYERS> PNames;
+  std::array<bool, NUMPLAYERS> Pvalid{};  // the slot has a name
+  int actplr = -1;
+  bool firstplayer = false;  // no slot had a name at start-up
+  bool _gameLoaded = false;
+  // A bonus scene is replayed: 1 until its location is entered, then 2, when the next change of place ends it.
+  int extrasMode = 0;
+
+ private:
+  GameController& gc_;
+};
+
+}  // namespace game

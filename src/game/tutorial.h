@@ -1,0 +1,54 @@
+// The tutorial: the question whether it is wanted, and its messages with their arrows.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/built_in_gui.h"
+#include "game/stage.h"
+
+namespace game {
+
+class GameController;
+
+// The swing of an arrow that points in each direction.
+inline constexpr std::array<Vec2, 6> TUTARROWMOVEVEC = {{{0, -20}, {-20, 20}, {-20, 0}, {20, 0}, {20, 20}, {0, 20}}};
+inline constexpr float TUTARROWMOVEDUR = 0.3f;
+
+class Tutorial {
+ public:
+  explicit Tutorial(GameController& gc) : gc_(gc) {}
+
+  void Init();
+
+  // The handler of SS_TUTORIAL.
+  void FM_Playing_Tutorial();
+
+  void ShowTutorialMsg(int tutmsg);
+  void ClearTMsg();
+  // Takes the message off the screen but remembers it, to be shown again.
+  void Suspend();
+  // On arrival: shows whichever message belongs to the new place.
+  void Resume();
+  // If that message is the current one, clears it and goes on to `next_phase`.
+  void Advance(int tutmsg, int next_phase);
+  // Whether that message is on the built-in panel, where a click dismisses it.
+  bool PanelShows(int tutmsg) const;
+
+  Sprite spTMSGBG, spSkipTutorialCM;
+
+ private:
+  void Ask();
+  int ReadPanelAnswer();
+  void PlaceArrows(int tutmsg);
+  void ShowPanel(int tutmsg);
+  void PointToReception();
+  void TurnOff();
+
+  GameController& gc_;
+  std::array<Sprite, 2> spTutArrow;
+  Sprite spTutorialYesNo, spTutorialYesBtn, spTutorialNoBtn;
+  std::vector<Label> glTMsg;
+};
+
+}  // namespace game
