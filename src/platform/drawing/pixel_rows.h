@@ -1,0 +1,29 @@
+// The software canvas's inner loops: sampling a row of a bitmap smoothly, and blending it onto the screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "platform/drawing/bitmap.h"
+
+namespace platform {
+
+class RowSampler {
+ public:
+  // `count` pixels along a line through the bitmap, whose edges repeat beyond it. Whole coordinates are pixel centres.
+  // The answer is good until the next call.
+  const std::uint32_t* Sample(const Bitmap& bitmap, engine::Vec2 start, engine::Vec2 step, int count);
+
+ private:
+  std::vector<std::uint32_t> row_;
+  std::vector<std::uint32_t> between_;
+};
+
+// `tint` is red, green, blue and alpha, premultiplied like the source.
+void BlendRow(const std::uint32_t* source, std::span<std::uint32_t> target, std::array<std::uint8_t, 4> tint,
+              engine::Blend blend);
+
+}  // namespace platform
