@@ -31,13 +31,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/component.h"
 
 namespace engine {
-
-struct AnimatorController;
 
 class Animator final : public Component {
  public:
@@ -65,6 +62,8 @@ class Animator final : public Component {
   void Animate() override;
   void Load(std::string_view controller);
   Playback& playback() const;
+  void SetTriggerFromScene(const std::string& name) { SetTrigger(name); }
+  void PlayFromScene(const std::string& state) { Play(state); }
 
   std::unique_ptr<Playback> playback_;
 };

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Graphic;
-class Mask;
+class UiRect;
 
 // Runs the layout groups and fitters now, if anything changed since they last ran.
 void UpdateLayout();
@@ -58,7 +58,7 @@ class Canvas final : public Layer {
   // In canvas units.
   Vec2 size() const;
   // The topmost graphic at a screen position that takes the pointer.
-  Graphic* Raycast(Vec2 position) const;
+  Graphic* Raycast(Vec2 position);
 
   Vec2 reference{1024, 768};
   Match match = Match::Expand;
@@ -70,14 +70,17 @@ class Canvas final : public Layer {
   struct Scope {
     std::size_t outer = 0;
     const Tinter* tinter = nullptr;
-    const class UiRect* mask = nullptr;
+    const UiRect* mask = nullptr;
+    Color color;  // these two as of the last drawing
+    Rect clip;
   };
   struct Entry {
     Graphic* graphic;
-    std::size_t scope;
+    const UiRect* rect;
+    std::size_t scope = 0;
   };
 
-  void OnEnable() override;
+  void OnCreate() override;
   void CoverScreen();
   void Index();
   void Collect(const Object& object, std::size_t scope);
@@ -85,6 +88,7 @@ class Canvas final : public Layer {
 
   std::vector<Scope> scopes_;
   std::vector<Entry> entries_;
+  std::uint64_t indexed_ = ~std::uint64_t{0};  // the scenes' revision that the two lists show
 };
 
 }  // namespace engine

@@ -15,15 +15,11 @@ class Graphic : public Component {
  public:
   void Bind(Binder& bind) override;
   UiRect& rect() const;
-  // `color` already holds the graphic's own colour.
-  virtual void Draw(DrawList& list, Color color) = 0;
+  // `area` is its rectangle in its object's coordinates; `color` already holds the graphic's own colour.
+  virtual void Draw(DrawList& list, const Rect& area, Color color) = 0;
 
   Color color;
   bool raycastTarget = true;  // takes the pointer anywhere in its rectangle, however transparent it is
-
- private:
-  mutable UiRect* rect_ = nullptr;
-  mutable std::uint64_t rectRevision_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

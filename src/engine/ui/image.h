@@ -20,7 +20,7 @@ class Image final : public Graphic {
   enum class Side { Left, Right, Bottom, Top };
 
   void Bind(Binder& bind) override;
-  void Draw(DrawList& list, Color color) override;
+  void Draw(DrawList& list, const Rect& area, Color color) override;
 
   // In design pixels; zero without a sprite.
   Vec2 nativeSize() const;

@@ -23,7 +23,7 @@ class Label final : public Graphic {
   Label();
   ~Label() override;
   void Bind(Binder& bind) override;
-  void Draw(DrawList& list, Color color) override;
+  void Draw(DrawList& list, const Rect& area, Color color) override;
 
   const std::string& text() const;
   // Ends a binding to a key.
@@ -45,7 +45,7 @@ class Label final : public Graphic {
   std::optional<std::size_t> caret;
 
  private:
-  TextBlock& Typeset() const;
+  TextBlock& Typeset(Vec2 box) const;
 
   std::string key_;
   mutable std::string text_;

@@ -37,13 +37,15 @@ class ScrollView final : public Mask, public DragHandler {
  private:
   void OnDisable() override;
   void LateUpdate() override;
-  void MoveContent(Vec2 position);
+  // In the viewport's coordinates.
+  Rect ContentBounds() const;
+  void MoveContent(Vec2 step);
 
   Handle<UiRect> content_;
   bool horizontal_ = false;
   bool vertical_ = false;
   bool dragging_ = false;
-  Vec2 grip_{0};  // the content's position less the pointer's, while dragging
+  Vec2 grip_{0};  // where the dragging pointer was last
   Vec2 lastPosition_{0};
 };
 

@@ -51,6 +51,8 @@ class UiRect final : public Component {
   Rect rect() const;
   // The upright box around it, in screen pixels.
   Rect screenRect() const;
+  // A screen position in the object's own coordinates.
+  Vec2 ToLocal(Vec2 screenPosition) const { return object().toWorld().Inverse()(screenPosition); }
 
   // Moves the object to where its anchors put it.
   void Place();
