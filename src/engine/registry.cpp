@@ -5,6 +5,7 @@
 #include "engine/camera.h"
 #include "engine/particles.h"
 #include "engine/quad_renderer.h"
+#include "engine/ui/components.h"
 #include "engine/video.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ Registry::Registry() {
   Add<Camera>("Camera");
   Add<QuadCollider>("QuadCollider");
   Add<QuadRenderer>("QuadRenderer");
+  RegisterUiComponents(*this);
 }
 
 }  // namespace engine
