@@ -106,6 +106,9 @@ bool Application::ReadEvents() {
       case PlatformEvent::Kind::QuitRequest:
         Quit();
         break;
+      case PlatformEvent::Kind::Terminate:
+        quitting_ = true;
+        break;
       default:
         Input::Queue(std::move(event));
     }

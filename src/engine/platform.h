@@ -29,6 +29,7 @@ struct PlatformEvent {
     Focus,      // on
     Pause,      // on
     QuitRequest,
+    Terminate,  // the system ends the program, whatever the quit hook would say
   };
 
   Kind kind = Kind::MouseMove;

@@ -1,0 +1,28 @@
+// Hands links to the desktop. SDL_OpenURL would report success even when there is no opener.
+#include "platform/sdl/links.h"
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+
+bool OpenWithDesktop(const std::string& url) {
+  constexpr std::array kSchemes = {"https://", "http://", "market://", "mailto:"};
+  if (std::ranges::none_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); })) return false;
+
+  std::string program = "xdg-open";
+  std::string link = url;
+  char* arguments[] = {program.data(), link.data(), nullptr};
+  pid_t opener = 0;
+  if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
+  // The opener may last as long as the browser that it starts.
+  std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+  return true;
+}
+
+}  // namespace platform
