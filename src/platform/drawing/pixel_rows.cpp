@@ -102,11 +102,12 @@ void Stretch(const std::uint32_t* row, Fixed x, Fixed dx, int count, std::uint32
 
 }  // namespace
 
-const std::uint32_t* RowSampler::Sample(const Bitmap& bitmap, engine::Vec2 start, engine::Vec2 step, int count) {
+const std::uint32_t* RowSampler::Sample(const Bitmap& bitmap, engine::Vec2 start, engine::Vec2 step, int skipped,
+                                        int count) {
   // Half a weight's step, so that a rounding error just short of a pixel centre lands on it.
   constexpr Fixed kNudge = 128;
-  const Fixed x = ToFixed(start.x) + kNudge, y = ToFixed(start.y) + kNudge;
   const Fixed dx = ToFixed(step.x), dy = ToFixed(step.y);
+  const Fixed x = ToFixed(start.x) + kNudge + dx * skipped, y = ToFixed(start.y) + kNudge + dy * skipped;
   const int first = Whole(x);
   const bool level = dy == 0 && dx >= 0;
   if (level && dx == kOne && Fraction(x) == 0 && Fraction(y) == 0 && first >= 0 && first + count <= bitmap.width) {

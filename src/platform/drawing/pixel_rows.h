@@ -13,9 +13,9 @@ namespace platform {
 
 class RowSampler {
  public:
-  // `count` pixels along a line through the bitmap, whose edges repeat beyond it. Whole coordinates are pixel centres.
-  // The answer is good until the next call.
-  const std::uint32_t* Sample(const Bitmap& bitmap, engine::Vec2 start, engine::Vec2 step, int count);
+  // `count` pixels along a line through the bitmap, after `skipped` steps from `start`. Whole coordinates are pixel
+  // centres, and the bitmap's edges repeat beyond it. The answer is good until the next call.
+  const std::uint32_t* Sample(const Bitmap& bitmap, engine::Vec2 start, engine::Vec2 step, int skipped, int count);
 
  private:
   std::vector<std::uint32_t> row_;

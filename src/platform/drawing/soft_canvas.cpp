@@ -72,11 +72,13 @@ void SoftCanvas::DrawQuad(const engine::Quad& quad, const engine::DrawList::Batc
 
   for (int y = top; y < bottom; ++y) {
     const auto [from, to] = Crossing(corners, static_cast<float>(y) + 0.5F);
-    const int left = std::max(FirstPixel(from), clip.left);
+    // Stepping from the same pixel whatever the clip keeps a partly redrawn quad identical to a whole one.
+    const int first = std::max(FirstPixel(from), 0);
+    const int left = std::max(first, clip.left);
     const int count = std::min(FirstPixel(to), clip.right) - left;
     if (count <= 0) continue;
     const std::uint32_t* source =
-        sampler_.Sample(bitmap, toBitmap(engine::Vec2(left, y) + 0.5F), toBitmap.xAxis, count);
+        sampler_.Sample(bitmap, toBitmap(engine::Vec2(first, y) + 0.5F), toBitmap.xAxis, left - first, count);
     const auto target = std::span(picture_.pixels).subspan(static_cast<std::size_t>(y) * picture_.width + left, count);
     BlendRow(source, target, tint, batch.blend);
   }

@@ -14,24 +14,26 @@ namespace {
 
 using engine::SoundDecoder;
 
-// A device runs a little behind the engine's clock, so a voice that ends this near its clip's end is let finish.
-constexpr double kRingOutSeconds = 0.15;
+// A device runs a little behind the engine's clock, so a voice that comes or goes this near an end of its clip is
+// played from, or to, that end.
+constexpr double kLagSeconds = 0.15;
 // Gain moves at this pace, from silence to full in 10 ms: a jump would be heard as a click.
 constexpr float kGainStep = 100.F / (SoundDecoder::kSampleRate * SoundDecoder::kChannels);
 
 }  // namespace
 
 struct StreamMixer::Stream {
-  explicit Stream(const engine::Voice& voice) : voice(voice), gain(voice.position > 0 ? 0 : voice.gain) {}
+  explicit Stream(const engine::Voice& voice)
+      : voice(voice), start(voice.position < kLagSeconds ? 0 : voice.position), gain(start > 0 ? 0 : voice.gain) {}
 
   void Release() {
     released = true;
-    if (voice.loop || voice.clip->length - voice.position > kRingOutSeconds) voice.gain = 0;
+    if (voice.loop || voice.clip->length - voice.position > kLagSeconds) voice.gain = 0;
   }
 
   // Answers how many samples there were.
   std::size_t Decode(std::span<float> samples) {
-    if (!decoder) decoder.emplace(voice.clip->file, voice.position < kRingOutSeconds ? 0 : voice.position);
+    if (!decoder) decoder.emplace(voice.clip->file, start);
     std::size_t count = decoder->Read(samples);
     while (voice.loop && count < samples.size()) {
       decoder->Rewind();
@@ -52,6 +54,7 @@ struct StreamMixer::Stream {
   }
 
   engine::Voice voice;
+  double start;
   float gain;
   std::optional<SoundDecoder> decoder;
   bool released = false;  // the engine no longer lists it
