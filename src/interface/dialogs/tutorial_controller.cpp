@@ -1,0 +1,44 @@
+// Offers the tutorial, and shows its messages.
+#include "interface/dialogs/tutorial_controller.h"
+
+#include <fmt/core.h>
+
+#include "bridge/game_api.h"
+#include "bridge/input_mode_controller.h"
+#include "engine/binder.h"
+#include "engine/ui/label.h"
+#include "interface/dialogs/dialog_window.h"
+#include "interface/required.h"
+
+namespace interface {
+
+void TutorialController::Bind(Binder& bind) {
+  bind.Field("prompt", prompt_);
+  bind.Field("message", message_);
+  bind.Field("game", game);
+  bind.Field("dialogParent", dialogParent);
+}
+
+bool TutorialController::OnTutorialPrompted() {
+  Object& window = prompt_.Instantiate(dialogParent.get());
+  auto& question = Required<YesNoDialog>(window);
+  question.text->SetKey("tmsg100");
+  question.onYes.Connect(*this, [this] { OnYes(); });
+  question.onNo.Connect(*this, [this] { OnNo(); });
+  // The game waits for an answer, so a window that is just closed says no. A button closes it first, then answers.
+  Required<BaseDialogWindow>(window).onDialogClose.Connect(*this, [this] { OnNo(); });
+  return true;
+}
+
+bool TutorialController::ShowTutorialMessage(int messageId) {
+  const char* suffix = bridge::InputModeController::IsTouch() ? "_touch" : "";
+  auto& dialog = Required<SimpleTextDialog>(message_.Instantiate(dialogParent.get()));
+  dialog.SetTextKey(fmt::format("tmsg{:03}{}", messageId, suffix));
+  return true;
+}
+
+void TutorialController::OnYes() { game->RespondToTutorialPrompt(true); }
+
+void TutorialController::OnNo() { game->RespondToTutorialPrompt(false); }
+
+}  // namespace interface

@@ -1,0 +1,20 @@
+// Fading a button out of use, as the back button, the map button and the map's places do.
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "interface/required.h"
+
+namespace interface {
+
+inline constexpr float DISABLE_ALPHA = 0.3F;
+
+// The object carries both the button and its image.
+inline void SetAvailable(const engine::Object& button, bool available) {
+  Required<engine::Image>(button).color = engine::Color{}.WithAlpha(available ? 1 : DISABLE_ALPHA);
+  Required<engine::Button>(button).SetEnabled(available);
+}
+
+inline bool IsAvailable(const engine::Object& button) { return Required<engine::Button>(button).enabled(); }
+
+}  // namespace interface
