@@ -51,6 +51,17 @@ void Pack::AddPng(std::string_view name, int width, int height,
   }
 }
 
+void Pack::AddFonts() const {
+  const std::filesystem::path installed = "/usr/share/fonts/truetype";
+  std::filesystem::create_directories(path() / "fonts");
+  for (const auto& [face, file] : {std::pair{"regular.ttf", "vollkorn/Vollkorn-Medium.ttf"},
+                                   {"bold.ttf", "vollkorn/Vollkorn-Bold.ttf"},
+                                   {"italic.ttf", "vollkorn/Vollkorn-MediumItalic.ttf"},
+                                   {"fallback.ttf", "dejavu/DejaVuSans.ttf"}}) {
+    std::filesystem::copy_file(installed / file, path() / "fonts" / face);
+  }
+}
+
 void Pack::AddWav(std::string_view name, double seconds) const {
   constexpr int kRate = 8000;
   const std::string format = LittleEndian(/*PCM*/ 1, 2) + LittleEndian(/*channels*/ 1, 2) + LittleEndian(kRate, 4) +

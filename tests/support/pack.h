@@ -44,6 +44,8 @@ class Pack : public TempFolder {
   void AddPng(std::string_view name, int width, int height, engine::Pixel color = kWhite) const;
   // y counts from the top.
   void AddPng(std::string_view name, int width, int height, const std::function<engine::Pixel(int x, int y)>&) const;
+  // The four faces that labels need, from the installed fonts.
+  void AddFonts() const;
   void AddWav(std::string_view name, double seconds) const;
   void AddVideo(std::string_view name, const VideoFixture& video = {}) const;
 };
