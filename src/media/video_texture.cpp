@@ -58,7 +58,11 @@ void VideoTexture::Command(void (engine::VideoPlayer::*command)()) {
 void VideoTexture::Play() { Command(&engine::VideoPlayer::Play); }
 void VideoTexture::Pause() { Command(&engine::VideoPlayer::Pause); }
 void VideoTexture::Unpause() { Command(&engine::VideoPlayer::Play); }
-void VideoTexture::Stop() { Command(&engine::VideoPlayer::Stop); }
+
+void VideoTexture::Stop() {
+  Command(&engine::VideoPlayer::Stop);
+  cLoop = loopCount;  // so that the next play reports its end too
+}
 
 bool VideoTexture::IsPlaying() const { return preparing || (videoPlayer && videoPlayer->IsPlaying()); }
 bool VideoTexture::IsPaused() const { return videoPlayer && videoPlayer->IsPaused(); }
