@@ -60,7 +60,7 @@ struct Clip {
 };
 
 // How a sprite is made.
-struct Picture {
+struct Mount {
   In album = In::Location;
   bool centred = false;  // placed, scaled and turned by its centre instead of its upper-left corner
   int frame = 0;
@@ -134,7 +134,7 @@ class Script {
   // Sprites.
 
   media::Album& album(In which) const;
-  Sprite MakeSprite(std::string_view texture, Vec2 size, Vec2 at = {}, Picture how = {});
+  Sprite MakeSprite(std::string_view texture, Vec2 size, Vec2 at = {}, Mount how = {});
   void Destroy(Sprite sprite);
   // Switches the sprite on as well.
   void FadeIn(Sprite sprite, float seconds);
