@@ -1,0 +1,16 @@
+// Images as the bytes of PNG, JPEG and WebM files.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "painter/render/image.h"
+
+namespace painter {
+
+std::string EncodePng(const Image& image);
+std::string EncodeJpeg(const Image& image);
+// VP9. Asks for the frames in order.
+std::string EncodeWebm(int frames, int fps, bool transparent, const std::function<Image(int)>& frame);
+
+}  // namespace painter
