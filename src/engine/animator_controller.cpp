@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/required.h"
 #include "engine/resources.h"
 #include "engine/service.h"
 #include "engine/ui/canvas.h"
@@ -19,16 +20,9 @@ namespace {
 using Value = glm::vec4;
 using Controller = AnimatorController;
 
-template <class T>
-T& Part(const Object& object) {
-  T* part = object.Get<T>();
-  if (!part) throw ContentError(object.path() + " lacks the component that an animator's track needs");
-  return *part;
-}
-
 float& AlphaOf(const Object& object) {
   auto* group = object.Get<CanvasGroup>();
-  return group ? group->alpha : Part<Graphic>(object).color.a;
+  return group ? group->alpha : Required<Graphic>(object).color.a;
 }
 
 Value From(Vec2 point) { return {point, 0, 0}; }
@@ -37,12 +31,12 @@ Value From(const Color& color) { return {color.r, color.g, color.b, color.a}; }
 
 template <int Axis>
 Value GetAnchored(const Object& object) {
-  return Value(Part<UiRect>(object).anchoredPosition()[Axis]);
+  return Value(Required<UiRect>(object).anchoredPosition()[Axis]);
 }
 
 template <int Axis>
 void SetAnchored(Object& object, const Value& value) {
-  auto& rect = Part<UiRect>(object);
+  auto& rect = Required<UiRect>(object);
   Vec2 position = rect.anchoredPosition();
   position[Axis] = value.x;
   rect.SetAnchoredPosition(position);
@@ -56,26 +50,26 @@ constexpr AnimatedProperty kProperties[] = {
                  [](Object& o, const Value& v) { o.SetLocalRotation(v.x); }},
     {"active", [](const Object& o) { return From(o.activeSelf()); },
                [](Object& o, const Value& v) { o.SetActive(v.x != 0); }, false},
-    {"at", [](const Object& o) { return From(Part<UiRect>(o).anchoredPosition()); },
-           [](Object& o, const Value& v) { Part<UiRect>(o).SetAnchoredPosition(v); }},
+    {"at", [](const Object& o) { return From(Required<UiRect>(o).anchoredPosition()); },
+           [](Object& o, const Value& v) { Required<UiRect>(o).SetAnchoredPosition(v); }},
     {"x", GetAnchored<0>, SetAnchored<0>},
     {"y", GetAnchored<1>, SetAnchored<1>},
-    {"size", [](const Object& o) { return From(Part<UiRect>(o).sizeDelta()); },
-             [](Object& o, const Value& v) { Part<UiRect>(o).SetSizeDelta(v); }},
-    {"pivot", [](const Object& o) { return From(Part<UiRect>(o).pivot()); },
-              [](Object& o, const Value& v) { Part<UiRect>(o).SetPivot(v); }},
-    {"color", [](const Object& o) { return From(Part<Graphic>(o).color); },
-              [](Object& o, const Value& v) { Part<Graphic>(o).color = {v.r, v.g, v.b, v.a}; }},
-    {"enabled", [](const Object& o) { return From(Part<Graphic>(o).enabled()); },
-                [](Object& o, const Value& v) { Part<Graphic>(o).SetEnabled(v.x != 0); }, false},
-    {"fill", [](const Object& o) { return Value(Part<Image>(o).fill); },
-             [](Object& o, const Value& v) { Part<Image>(o).fill = v.x; }},
+    {"size", [](const Object& o) { return From(Required<UiRect>(o).sizeDelta()); },
+             [](Object& o, const Value& v) { Required<UiRect>(o).SetSizeDelta(v); }},
+    {"pivot", [](const Object& o) { return From(Required<UiRect>(o).pivot()); },
+              [](Object& o, const Value& v) { Required<UiRect>(o).SetPivot(v); }},
+    {"color", [](const Object& o) { return From(Required<Graphic>(o).color); },
+              [](Object& o, const Value& v) { Required<Graphic>(o).color = {v.r, v.g, v.b, v.a}; }},
+    {"enabled", [](const Object& o) { return From(Required<Graphic>(o).enabled()); },
+                [](Object& o, const Value& v) { Required<Graphic>(o).SetEnabled(v.x != 0); }, false},
+    {"fill", [](const Object& o) { return Value(Required<Image>(o).fill); },
+             [](Object& o, const Value& v) { Required<Image>(o).fill = v.x; }},
     {"alpha", [](const Object& o) { return Value(AlphaOf(o)); },
               [](Object& o, const Value& v) { AlphaOf(o) = v.x; }},
-    {"interactable", [](const Object& o) { return From(Part<CanvasGroup>(o).interactable); },
-                     [](Object& o, const Value& v) { Part<CanvasGroup>(o).interactable = v.x != 0; }, false},
-    {"blocksRaycasts", [](const Object& o) { return From(Part<CanvasGroup>(o).blocksRaycasts); },
-                       [](Object& o, const Value& v) { Part<CanvasGroup>(o).blocksRaycasts = v.x != 0; }, false},
+    {"interactable", [](const Object& o) { return From(Required<CanvasGroup>(o).interactable); },
+                     [](Object& o, const Value& v) { Required<CanvasGroup>(o).interactable = v.x != 0; }, false},
+    {"blocksRaycasts", [](const Object& o) { return From(Required<CanvasGroup>(o).blocksRaycasts); },
+                       [](Object& o, const Value& v) { Required<CanvasGroup>(o).blocksRaycasts = v.x != 0; }, false},
 };
 // clang-format on
 
