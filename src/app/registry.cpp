@@ -3,13 +3,17 @@
 
 #include "interface/components.h"
 #include "media/components.h"
+#include "menus/components.h"
+#include "xsell/components.h"
 
 namespace app {
 
 engine::Registry MakeRegistry() {
   engine::Registry registry;
   media::RegisterComponents(registry);
+  xsell::RegisterComponents(registry);
   interface::RegisterComponents(registry);
+  menus::RegisterComponents(registry);
   return registry;
 }
 

@@ -3,11 +3,11 @@
 
 #include "engine/audio.h"
 #include "engine/binder.h"
+#include "engine/required.h"
 #include "engine/scenes.h"
 #include "engine/service.h"
 #include "engine/ui/controls.h"
 #include "interface/dialogs/dialog_window.h"
-#include "interface/required.h"
 
 namespace interface {
 namespace {

@@ -15,7 +15,6 @@
 
 namespace menus {
 
-using engine::Required;
 using save::GlobalSettings;
 
 void ExtrasScenePicker::SceneInfo::Bind(Binder& bind) {

@@ -17,7 +17,6 @@
 namespace menus {
 
 using engine::Localization;
-using engine::Required;
 
 std::string PlayerManager::getCurrentPlayerName() { return save::GlobalSettings::GetCurrentPlayerName(); }
 

@@ -5,8 +5,8 @@
 #include "engine/application.h"
 #include "engine/binder.h"
 #include "engine/find.h"
+#include "engine/required.h"
 #include "engine/ui/label.h"
-#include "interface/required.h"
 
 namespace interface {
 

@@ -8,10 +8,10 @@
 #include "bridge/listeners.h"
 #include "engine/binder.h"
 #include "engine/input.h"
+#include "engine/required.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "interface/dialogs/dialog_window.h"
-#include "interface/required.h"
 #include "save/global_settings.h"
 
 namespace interface {

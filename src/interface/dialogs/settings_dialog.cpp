@@ -5,12 +5,12 @@
 #include "engine/binder.h"
 #include "engine/localization.h"
 #include "engine/log.h"
+#include "engine/required.h"
 #include "engine/scenes.h"
 #include "engine/screen.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "interface/dialogs/dialog_window.h"
-#include "interface/required.h"
 #include "save/global_settings.h"
 
 namespace interface {

@@ -6,9 +6,9 @@
 #include "bridge/game_api.h"
 #include "bridge/input_mode_controller.h"
 #include "engine/binder.h"
+#include "engine/required.h"
 #include "engine/ui/label.h"
 #include "interface/dialogs/dialog_window.h"
-#include "interface/required.h"
 
 namespace interface {
 

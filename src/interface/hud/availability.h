@@ -1,9 +1,9 @@
 // Fading a button out of use, as the back button, the map button and the map's places do.
 #pragma once
 
+#include "engine/required.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
-#include "interface/required.h"
 
 namespace interface {
 

@@ -7,12 +7,12 @@
 #include "bridge/global.h"
 #include "engine/binder.h"
 #include "engine/input.h"
+#include "engine/required.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/dialog_window.h"
 #include "interface/hud/availability.h"
-#include "interface/required.h"
 
 namespace interface {
 namespace {

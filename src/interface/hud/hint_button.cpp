@@ -8,8 +8,8 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/quad_renderer.h"
+#include "engine/required.h"
 #include "interface/inventory/inventory_panel.h"
-#include "interface/required.h"
 
 namespace interface {
 

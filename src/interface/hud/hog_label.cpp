@@ -7,10 +7,10 @@
 #include "engine/animator.h"
 #include "engine/binder.h"
 #include "engine/find.h"
+#include "engine/required.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "game/game_controller.h"
-#include "interface/required.h"
 
 namespace interface {
 namespace {

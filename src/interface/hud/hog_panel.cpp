@@ -6,12 +6,12 @@
 #include "engine/binder.h"
 #include "engine/find.h"
 #include "engine/random.h"
+#include "engine/required.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "interface/hud/hog_label.h"
 #include "interface/inventory/inventory_item.h"
 #include "interface/inventory/inventory_panel.h"
-#include "interface/required.h"
 
 namespace interface {
 

@@ -10,10 +10,10 @@
 #include "engine/animator.h"
 #include "engine/binder.h"
 #include "engine/clock.h"
+#include "engine/required.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "interface/dialogs/dialog_window.h"
-#include "interface/required.h"
 
 namespace interface {
 

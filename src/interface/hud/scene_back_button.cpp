@@ -12,11 +12,11 @@
 #include "engine/binder.h"
 #include "engine/clock.h"
 #include "engine/find.h"
+#include "engine/required.h"
 #include "engine/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/hud/panels.h"
-#include "interface/required.h"
 #include "interface/screen/scene_root.h"
 
 namespace interface {

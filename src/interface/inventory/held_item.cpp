@@ -6,13 +6,13 @@
 #include "bridge/input_wrapper.h"
 #include "engine/binder.h"
 #include "engine/clock.h"
+#include "engine/required.h"
 #include "engine/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/hud/panels.h"
 #include "interface/inventory/inventory_item.h"
 #include "interface/inventory/inventory_panel.h"
-#include "interface/required.h"
 
 namespace interface {
 

@@ -11,11 +11,11 @@
 #include "bridge/input_mode_controller.h"
 #include "bridge/input_wrapper.h"
 #include "engine/binder.h"
+#include "engine/required.h"
 #include "engine/resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/inventory/inventory_item.h"
-#include "interface/required.h"
 #include "interface/scroll_arrows.h"
 
 namespace interface {

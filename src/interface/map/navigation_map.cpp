@@ -8,12 +8,12 @@
 #include "bridge/global.h"
 #include "engine/binder.h"
 #include "engine/log.h"
+#include "engine/required.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/dialogs/dialog_window.h"
 #include "interface/map/map_element.h"
-#include "interface/required.h"
 #include "interface/scroll_arrows.h"
 #include "world/places.h"
 

@@ -7,9 +7,9 @@
 #include "bridge/global.h"
 #include "engine/binder.h"
 #include "engine/camera.h"
+#include "engine/required.h"
 #include "engine/screen.h"
 #include "engine/ui/ui_rect.h"
-#include "interface/required.h"
 
 namespace interface {
 namespace {
