@@ -10,6 +10,7 @@
 
 #include "engine/animator.h"
 #include "engine/binder.h"
+#include "engine/resources.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_rect.h"
@@ -33,10 +34,16 @@ void MapElement::Bind(Binder& bind) {
   bind.Field("animator", animator);
   bind.Field("alternateLocations", alternateLocations);
   bind.Field("locationNameLabel", locationNameLabel);
+  bind.Field("thumbnails", thumbnails_);
   bind.Handler("OnActivate", this, &MapElement::OnActivate);
 }
 
-void MapElement::Start() { locationNameLabel->SetKey(fmt::format("LocationName_{:03}", locationIndex)); }
+// Only the places that are shown get this far, so only their pictures are loaded.
+void MapElement::Start() {
+  locationNameLabel->SetKey(fmt::format("LocationName_{:03}", locationIndex));
+  Required<engine::Image>(object()).sprite =
+      engine::Resources::LoadTexture(fmt::format("{}/{:03}", thumbnails_, locationIndex));
+}
 
 void MapElement::OnActivate() {
   if (debugMode) return OnDebugActivate();

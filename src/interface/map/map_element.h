@@ -1,6 +1,7 @@
 // The parts of a map: its places, the lines between them, and what sizes the sheet that they lie on.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,7 @@ class MapElement final : public bridge::BaseGameListener {
   Handle<engine::Animator> animator;
   std::vector<int> alternateLocations;  // further locations that this place stands for
   Handle<engine::Label> locationNameLabel;
+  std::string thumbnails_;  // the resource folder of the pictures
   bool debugMode = false;
 };
 

@@ -38,6 +38,12 @@ bool HasChild(Node parent, const char* name, const char* attribute, size_t numbe
   return parent.find_child_by_attribute(name, attribute, std::to_string(number).c_str());
 }
 
+// For the map, where a place is about this large on a tablet.
+Picture ThumbnailOf(Picture backdrop) {
+  backdrop.scale = 0.25;
+  return backdrop;
+}
+
 }  // namespace
 
 void Planner::AddBackdrop(Node node, const std::string& name, const Box& box) {
@@ -77,6 +83,7 @@ void Planner::AddLocation(Node node) {
   plan_.scene = fmt::format("Loc{:03}", location);
   plan_.borrowed_clips = Split(node.attribute("clips").value());
   AddBackdrop(node, fmt::format("loc/LBG{:03}", location), kLocationBox);
+  plan_.pictures.push_back({{fmt::format("map/{:03}", location)}, ThumbnailOf(plan_.pictures.front().picture)});
   AddContents(node);
   AddSpots(node, node);
   CheckLocation(node);
