@@ -27,6 +27,7 @@
 #include "game/progress.h"
 #include "game/save_slots.h"
 #include "game/screen_fit.h"
+#include "game/scripts/script.h"
 #include "game/sounds.h"
 #include "game/stage.h"
 #include "game/states.h"
@@ -58,11 +59,11 @@ class GameController final : public engine::Component, public bridge::IGameAPI, 
   SS nextss = SS_NORMAL;
   int nextphase = 0;
 
-  float dt = 0;       // seconds of this frame
-  float gptimer = 0;  // seconds left of the running wait
-  int action = 0;     // the script of SS_ACTION
-  int acparam = -1;   // the parameter of the clicked detail; the item of SS_TAKEOBJECT
-  int curmg = -1;     // the location's minigame
+  float dt = 0;           // seconds of this frame
+  float gptimer = 0;      // seconds left of the running wait
+  int action = 0;         // the script of SS_ACTION
+  int acparam = -1;       // the parameter of the clicked detail; the item of SS_TAKEOBJECT
+  int curmg = -1;         // the location's minigame
   bool skipping = false;  // sequences take their instant path, until play is back in the location loop
   bool dosave = false;    // the next SS_NORMAL frame writes the progress into the store
 
@@ -105,6 +106,7 @@ class GameController final : public engine::Component, public bridge::IGameAPI, 
   Hints hints{*this};
   Taking taking{*this};
   LocationLoop loop{*this};
+  Script script{*this};
   Minigames minigames{*this};
 
   // Each takes effect from the next frame.

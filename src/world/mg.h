@@ -5,8 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 
 #include <glm/vec2.hpp>
+
+#include "world/point.h"
 
 namespace world::MG {
 
@@ -30,8 +33,14 @@ struct Target {
 // A clickable polygon, made of the first `count` points.
 struct Outline {
   int count;
-  std::array<glm::ivec2, 7> points;
+  std::array<Point, 7> points;
+
+  constexpr std::span<const Point> polygon() const { return std::span(points).first(count); }
 };
+
+// The order of the four steering buttons of the crane and of the maze, and the step that each stands for.
+enum Direction { kLeft, kRight, kUp, kDown };
+inline constexpr std::array<glm::ivec2, 4> kDirections{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
 inline constexpr int NUMMINIGAMES = 22;  // numbers 17 and 20 have no minigame
 
@@ -68,6 +77,9 @@ inline constexpr float MG1_MINSCALE = 0.7f;       // at the back
 inline constexpr float MG1_VERTMOVE = 200;        // the drop, at scale 1
 inline constexpr glm::vec2 MG1_BEARVECTOR{0, 0};  // where a toy hangs, from the claw's pivot
 inline constexpr glm::vec2 MG1_PRIZEVECTOR{30, 55};
+inline constexpr std::array<Box, 4> MG1_BUTTONS{
+    {{51, 43, 334, 457}, {51, 43, 401, 457}, {51, 43, 624, 457}, {51, 43, 557, 457}}};
+inline constexpr Box MG1_GRABBUTTON{67, 47, 470, 449};
 
 // 2: the mechanisms.
 inline constexpr std::array<Box, 5> MG2_MECHCORS{{
@@ -349,5 +361,7 @@ inline constexpr std::array<int, 3> MG21_NUMGHOSTS{2, 3, 3};  // by difficulty
 inline constexpr float MG21_LABX = 126;
 inline constexpr float MG21_LABY = 15;
 inline constexpr float MG21_MOVEDUR = 0.2f;
+inline constexpr std::array<Box, 4> MG21_BUTTONS{
+    {{128, 128, 681, 217}, {128, 128, 893, 217}, {128, 128, 785, 110}, {128, 128, 785, 322}}};
 
 }  // namespace world::MG

@@ -184,6 +184,9 @@ class Script {
   void SoundEvenWhenSkipping(int sound);
   void LoopSound(int sound);
   void StopSound(int sound);
+  // An effect that takes the music's place: it fades in to the music's volume, and out again.
+  void PlayTune(int sound, float fade_seconds, bool loop);
+  void StopTune(int sound, float fade_seconds);
   // The location's music falls silent and stops; RestartMusic plays it again from its start.
   void StopMusic(float seconds);
   void RestartMusic(float seconds);
@@ -239,6 +242,7 @@ class Script {
 
  private:
   Step Until(std::function<bool()> over) const;
+  Step ThenDestroyVideo(Step wait);
   Sprite MakeVideo(std::string_view name, Vec2 at, Clip how);
 
   GameController& game_;

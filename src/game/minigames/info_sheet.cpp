@@ -1,0 +1,71 @@
+// The built-in interface's help sheet of a minigame.
+#include "game/minigames/info_sheet.h"
+
+#include <fmt/core.h>
+
+#include "game/game_controller.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kButtonSize{64, 64};
+constexpr Vec2 kButtonPlace{8, 568};
+constexpr int kButtonSound = 1;
+
+}  // namespace
+
+void InfoSheet::Build(int mg, bool solvable) {
+  const auto make = [this](std::string_view texture, Vec2 size, Vec2 at, bool shown, std::string_view name) {
+    return game_.stage.Create(game_.stage.alMainFrame,
+                              {.texture = texture, .size = size, .at = at, .shown = shown, .name = name});
+  };
+  spMGInfo =
+      make(fmt::format("minigames/mg{0}/MG{0}info", mg), {1024, 233}, game_.gui.spMainFrame->m_Pos, false, "MG Info");
+  spbtnMGInfo = make("game/btnMGInfo", kButtonSize, kButtonPlace, false, "MG Info button");
+  spbtnMGInfo->HidePermanently();
+  spbtnMGInfo->SetShown(solvable);
+  spbtnMGInfoClose = make("game/btnMGInfoClose", kButtonSize, kButtonPlace, false, "MG Info Close button");
+}
+
+bool InfoSheet::Update() {
+  if (!spbtnMGInfo || !spbtnMGInfoClose) return false;
+  const bool open = Pressed(spbtnMGInfo);
+  if (!open && !Pressed(spbtnMGInfoClose)) return false;
+  game_.sounds.Play(kButtonSound);
+  SetOpen(open);
+  return true;
+}
+
+bool InfoSheet::Pressed(Sprite button) {
+  const bool hovered = game_.pointer.MPointerInSprite(button);
+  button->SetIndex(hovered ? 1 : 0);
+  return hovered && game_.pointer.lmbpressed;
+}
+
+void InfoSheet::SetOpen(bool open) {
+  spMGInfo->SetShown(open);
+  spbtnMGInfo->SetShown(!open);
+  spbtnMGInfoClose->SetShown(open);
+  if (open) {
+    game_.stage.alMainFrame->BringToFront(spMGInfo);
+    game_.stage.alMainFrame->BringToFront(spbtnMGInfoClose);
+    game_.gui.HideNewsCounter();
+  } else {
+    game_.gui.RestoreNewsCounter();
+  }
+}
+
+void InfoSheet::OfferButton(float fade_seconds) {
+  spbtnMGInfo->Enable();
+  if (fade_seconds > 0) spbtnMGInfo->Fade(0, 1, fade_seconds);
+}
+
+void InfoSheet::Hide() {
+  for (const Sprite& sprite : {spMGInfo, spbtnMGInfo, spbtnMGInfoClose}) sprite->Disable();
+}
+
+void InfoSheet::Free() {
+  for (const Sprite& sprite : {spMGInfo, spbtnMGInfo, spbtnMGInfoClose}) game_.script.Destroy(sprite);
+}
+
+}  // namespace game
