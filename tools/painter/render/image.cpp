@@ -1,6 +1,7 @@
 // Draws with librsvg and Cairo.
 #include "painter/render/image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -45,6 +46,26 @@ Document Parse(const std::string& svg, const Box& view, int width, int height) {
 
 int Pixels(double length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
+// The rectangle of the pixels that `svg` really covers within `bounds`.
+Box InkedPart(const std::string& svg, const Box& bounds) {
+  constexpr int kSide = 128;
+  Image image(kSide, kSide);
+  const double step = std::max({bounds.w, bounds.h, 1.0}) / kSide;
+  image.DrawSvg(svg, {bounds.x, bounds.y, step * kSide, step * kSide});
+  int left = kSide, top = kSide, right = 0, bottom = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (image.pixels[y * kSide + x] == 0) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x + 1);
+      bottom = y + 1;
+    }
+  }
+  if (right == 0) return bounds;
+  return {bounds.x + left * step, bounds.y + top * step, (right - left) * step, (bottom - top) * step};
+}
+
 }  // namespace
 
 Image::Image(const Box& box, double scale) : Image(Pixels(box.w * scale), Pixels(box.h * scale)) {}
@@ -80,7 +101,9 @@ Box MeasureSvg(const std::string& svg) {
   const Document document = Parse(R"(<g id="measured">)" + svg + "</g>", {0, 0, kSide, kSide}, kSide, kSide);
   rsvg_handle_get_geometry_for_layer(document.get(), "#measured", &viewport, &ink, nullptr, &error);
   ThrowIfSet(error);
-  return {ink.x, ink.y, ink.width, ink.height};
+  const Box bounds{ink.x, ink.y, ink.width, ink.height};
+  // The library boxes the box of whatever is turned, so that a slanted key would measure nearly twice its size.
+  return svg.find("rotate(") == svg.npos ? bounds : InkedPart(svg, bounds);
 }
 
 }  // namespace painter
