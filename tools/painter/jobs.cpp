@@ -16,8 +16,10 @@ struct SceneLists {
 
 Job PictureJob(const PlannedPicture& planned) {
   const Picture& picture = planned.picture;
-  return {fmt::format("gfx/{}{}.{}", planned.use.name, picture.scale == 2 ? ".hd" : "", picture.opaque ? "jpg" : "png"),
-          picture.Key(), [&picture] { return (picture.opaque ? EncodeJpeg : EncodePng)(picture.Render()); }};
+  const std::string& name = planned.use.name;
+  const std::string stem = name.starts_with("xsell") ? name : "gfx/" + name;  // the catalogue has its own folders
+  return {fmt::format("{}{}.{}", stem, picture.scale == 2 ? ".hd" : "", picture.opaque ? "jpg" : "png"), picture.Key(),
+          [&picture] { return (picture.opaque ? EncodeJpeg : EncodePng)(picture.Render()); }};
 }
 
 void AddClipJobs(const PlannedClip& planned, std::vector<Job>& jobs) {

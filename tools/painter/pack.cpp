@@ -38,9 +38,9 @@ void Deliver(const fs::path& entry, const fs::path& file) {
 void RemoveStale(const fs::path& pack, const std::set<std::string>& wanted) {
   std::vector<fs::path> stale;
   for (const auto& entry : fs::recursive_directory_iterator(pack)) {
-    if (!entry.is_directory() && !wanted.contains(entry.path().lexically_relative(pack).generic_string())) {
-      stale.push_back(entry.path());
-    }
+    const std::string path = entry.path().lexically_relative(pack).generic_string();
+    const bool savemakers = path.starts_with("saves/");
+    if (!entry.is_directory() && !savemakers && !wanted.contains(path)) stale.push_back(entry.path());
   }
   for (const fs::path& file : stale) fs::remove(file);
 }
