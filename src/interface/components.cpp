@@ -8,6 +8,7 @@
 #include "interface/dialogs/in_game_menu.h"
 #include "interface/dialogs/profile_dialog.h"
 #include "interface/dialogs/quit_confirmation.h"
+#include "interface/dialogs/rate_me.h"
 #include "interface/dialogs/settings_dialog.h"
 #include "interface/dialogs/tutorial_controller.h"
 #include "interface/game_saver.h"
@@ -50,6 +51,8 @@ void RegisterComponents(engine::Registry& registry) {
   registry.Add<ProfileDialog>("ProfileDialog");
   registry.Add<QuitConfirmationDialog>("QuitConfirmationDialog");
   registry.Add<QuitConfirmator>("QuitConfirmator");
+  registry.Add<TheOmbrelXsellRateMePrompter>("TheOmbrelXsellRateMePrompter");
+  registry.Add<InGameRateMeDialog>("InGameRateMeDialog");
   registry.Add<SettingsDialog>("SettingsDialog");
   registry.Add<AudioSettingsSlider>("AudioSettingsSlider");
   registry.Add<FullscreenSettingToggle>("FullscreenSettingToggle");

@@ -48,9 +48,6 @@ void QuitConfirmator::Bind(Binder& bind) {
   bind.Field("parent", parent);
 }
 
-void QuitConfirmator::OnCreate() {
-  RunOnStart();
-  State().instance = this;
-}
+void QuitConfirmator::OnCreate() { State().instance = this; }
 
 }  // namespace interface

@@ -15,7 +15,7 @@ class QuitConfirmationDialog final : public YesNoDialog {
 // While one is in a loaded scene, a request to quit opens the quit dialog instead.
 class QuitConfirmator final : public engine::Component {
  public:
-  // Installs OnQuitAttempt as the application's quit hook. Until the first confirmator does so, quitting is free.
+  // Installs OnQuitAttempt as the application's quit hook.
   static void RunOnStart();
   // These two answer whether the application may quit.
   static bool OnQuitAttempt();
