@@ -103,14 +103,34 @@ void Hands::Pinch(Vec2 middle, float from, float to) {
   app_.Step(kClickFrames);
 }
 
-void Hands::Tap(Vec2 design) {
+Vec2 Hands::Uncover(Vec2 design) {
   // The middle of the design pixel, so that rounding cannot carry the tap into its neighbour.
   const Vec2 screen = ScreenOf(glm::floor(design) + 0.5F);
   if (engine::EventSystem::Raycast(screen)) SetPanelOpen(false);
   if (const Object* cover = engine::EventSystem::Raycast(screen)) {
     throw std::runtime_error(fmt::format("({}, {}) lies under {}", design.x, design.y, cover->path()));
   }
-  TapScreen(screen);
+  return screen;
+}
+
+void Hands::Tap(Vec2 design) { TapScreen(Uncover(design)); }
+
+void Hands::Hold(Vec2 design, const std::function<bool()>& enough) {
+  const Vec2 screen = Uncover(design);
+  if (UsesTouch()) {
+    app_.TouchDown(screen);
+  } else {
+    app_.MoveMouse(screen);
+    app_.MouseDown();
+  }
+  const bool reached = app_.RunUntil(enough);
+  if (UsesTouch()) {
+    app_.TouchUp(screen);
+  } else {
+    app_.MouseUp();
+  }
+  app_.Step(kClickFrames);
+  if (!reached) throw std::runtime_error(fmt::format("Holding ({}, {}) leads nowhere", design.x, design.y));
 }
 
 void Hands::Press(std::string_view control) {

@@ -1,6 +1,7 @@
 // Plays the shipped interface as a person does: with the mouse where the device has one, and else with fingers.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -32,6 +33,8 @@ class Hands {
 
   // Folds a phone's bottom panel away first if it covers the point.
   void Tap(engine::Vec2 design);
+  // Keeps the button or finger down on the point until `enough` says so.
+  void Hold(engine::Vec2 design, const std::function<bool()>& enough);
   // Waits for the control to be reachable, scrolling it into view if need be.
   void Press(std::string_view control);
   void Press(engine::Object& control);
@@ -47,6 +50,7 @@ class Hands {
   void DismissDialogs();
 
  private:
+  engine::Vec2 Uncover(engine::Vec2 design);
   void BringIntoReach(engine::Object& control);
   void SetPanelOpen(bool open);
 

@@ -73,6 +73,11 @@ void Minigames::MiniGame_Free(int mg) {
   info_sheet_->Free();
 }
 
+bool Minigames::IsFinished(int mg) const {
+  const Minigame* minigame = Find(mg);
+  return !minigame || minigame->Finished();
+}
+
 bool Minigames::ShowingMGHelp() const { return info_sheet_->IsOpen(); }
 
 bool Minigames::mg1_running() const { return Get<ClawCrane>().running(); }

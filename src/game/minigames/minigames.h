@@ -40,6 +40,7 @@ class Minigames {
   // Removes the board, and ends a round that is under way.
   void MiniGame_Free(int mg);
 
+  bool IsFinished(int mg) const;
   bool ShowingMGHelp() const;
   // A coin is in the claw crane.
   bool mg1_running() const;
