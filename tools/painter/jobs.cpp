@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include "painter/draw/expander.h"
-#include "painter/render/encode.h"
 
 namespace painter {
 namespace fs = std::filesystem;
@@ -19,19 +18,15 @@ Job PictureJob(const PlannedPicture& planned) {
   const std::string& name = planned.use.name;
   const std::string stem = name.starts_with("xsell") ? name : "gfx/" + name;  // the catalogue has its own folders
   return {fmt::format("{}{}.{}", stem, picture.scale == 2 ? ".hd" : "", picture.opaque ? "jpg" : "png"), picture.Key(),
-          [&picture] { return (picture.opaque ? EncodeJpeg : EncodePng)(picture.Render()); }};
+          [&picture] { return picture.Encode(); }};
 }
 
 void AddClipJobs(const PlannedClip& planned, std::vector<Job>& jobs) {
   const Clip& clip = planned.clip;
   const std::string key = clip.Key();
-  jobs.push_back({fmt::format("video/{}.webm", planned.use.name), key, [&clip] {
-                    ClipRenderer renderer(clip);
-                    return EncodeWebm(clip.frames, clip.fps, !clip.opaque,
-                                      [&](int frame) { return renderer.Render(frame); });
-                  }});
+  jobs.push_back({fmt::format("video/{}.webm", planned.use.name), key, [&clip] { return clip.Encode(); }});
   jobs.push_back({fmt::format("gfx/VideoFF/{}.{}", planned.use.name, clip.opaque ? "jpg" : "png"), key,
-                  [&clip] { return (clip.opaque ? EncodeJpeg : EncodePng)(ClipRenderer(clip).Render(0)); }});
+                  [&clip] { return clip.EncodeFirstFrame(); }});
 }
 
 Job SceneJob(const Plan& plan, const SceneLists& lists) {

@@ -188,8 +188,8 @@ void Expander::Shape(Node node, Scope& scope) {
 
   std::string ending = "/>";
   if (is_text) {
-    studio_.localized |= element.Has("de");
     const std::string english = scope.Substitute(node.text().get()), german = element.Take("de");
+    studio_.localized |= !german.empty();
     ending = '>' + Escaped(studio_.language == "de" && !german.empty() ? german : english) + "</text>";
   }
   const std::string texture = element.Take("tex", "none");

@@ -194,6 +194,7 @@ void Planner::AddClip(Node node) {
       }
       Use use = UseOf(node, (is_ambient ? fmt::format("lv{:03}", row) : NameOf(node, it)) + suffix, true);
       use.shown = is_ambient && video.shown;
+      studio_.localized &= !use.scenes.empty();  // only a location's list leads to a variant
       plan_.clips.push_back({std::move(use), std::move(clip)});
     });
   });

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "painter/pack.h"
+#include "painter/render/encode.h"
 
 namespace painter {
 namespace {
@@ -20,6 +21,15 @@ Image Blank(const Box& box, double scale, bool opaque) {
 }
 
 Box DrawnBox(const Box& box, const std::string& light) { return light.empty() ? box : box.Grown(Finish::kMargin); }
+
+// The finish's mottling hides the loss of each colour's two lowest bits, which make up a third of a PNG.
+std::string EncodeStill(Image image, bool opaque, bool finished) {
+  if (opaque) return EncodeJpeg(image);
+  for (uint32_t& pixel : image.pixels) {
+    if (finished && pixel >> 24 == 255) pixel = (pixel & 0xfffcfcfc) | 0x020202;
+  }
+  return EncodePng(image);
+}
 
 }  // namespace
 
@@ -50,6 +60,17 @@ Image Picture::Render() const {
 std::string Picture::Key() const {
   return Digest(fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", PAINTER_RENDER_HASH, Describe(box), scale, columns, opaque,
                             light, cover, fmt::join(frames, "|")));
+}
+
+std::string Picture::Encode() const { return EncodeStill(Render(), opaque, !light.empty()); }
+
+std::string Clip::Encode() const {
+  ClipRenderer renderer(*this);
+  return EncodeWebm(frames, fps, !opaque, [&](int frame) { return renderer.Render(frame); });
+}
+
+std::string Clip::EncodeFirstFrame() const {
+  return EncodeStill(ClipRenderer(*this).Render(0), opaque, !shots.front().light.empty());
 }
 
 std::string Clip::Key() const {

@@ -23,6 +23,8 @@ struct Picture {
   Image RenderFrame(int frame, double at_scale) const;
   Image Render() const;
   std::string Key() const;
+  // JPEG when opaque, else PNG.
+  std::string Encode() const;
 };
 
 // A stretch of a clip seen through one camera.
@@ -42,6 +44,8 @@ struct Clip {
   std::vector<Shot> shots;
 
   std::string Key() const;
+  std::string Encode() const;
+  std::string EncodeFirstFrame() const;
 };
 
 // Renders a clip's frames, drawing its still layers only once.
