@@ -1,6 +1,7 @@
 // Gathers the components of all folders.
 #include "app/registry.h"
 
+#include "game/components.h"
 #include "interface/components.h"
 #include "media/components.h"
 #include "menus/components.h"
@@ -11,6 +12,7 @@ namespace app {
 engine::Registry MakeRegistry() {
   engine::Registry registry;
   media::RegisterComponents(registry);
+  game::RegisterComponents(registry);
   xsell::RegisterComponents(registry);
   interface::RegisterComponents(registry);
   menus::RegisterComponents(registry);

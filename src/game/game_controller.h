@@ -9,6 +9,7 @@
 #include "game/built_in_gui.h"
 #include "game/cursor.h"
 #include "game/inventory.h"
+#include "game/locations/auto_solver.h"
 #include "game/locations/closeup.h"
 #include "game/locations/ghost_train.h"
 #include "game/locations/hidden_object_scene.h"
@@ -108,6 +109,7 @@ class GameController final : public engine::Component, public bridge::IGameAPI, 
   LocationLoop loop{*this};
   Script script{*this};
   Minigames minigames{*this};
+  AutoSolver solver{*this};
 
   // Each takes effect from the next frame.
   void Enter(SS state, int first_phase = 0);

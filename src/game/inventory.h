@@ -34,6 +34,8 @@ class Inventory {
 
   // An item that is carried already, or a 65th, is refused with a warning.
   void AddInvObj(int objind);
+  // Only puts the item into the first empty entry; false when there is none.
+  bool Append(int item);
   // Leaves `objinhand` alone.
   void RemoveInvObj(int objind);
   bool InvObjPresent(int objind) const { return InvObjInd(objind) >= 0; }
@@ -72,8 +74,8 @@ class Inventory {
   Sprite SlotSprite(int slot) const;
   Label SlotTitle(int slot) const;
 
-  int objinhand = -1;   // the held item's slot in the window
-  int msovioold = -1;   // the slot that the pointer was over
+  int objinhand = -1;          // the held item's slot in the window
+  int msovioold = -1;          // the slot that the pointer was over
   Sprite spCoin, spNewsPaper;  // what the hand shows in place of those items' slot sprites
 
  private:

@@ -24,6 +24,8 @@ class Pointer {
   bool MPointerInSprite(Sprite sprite, bool force = false) const;
   // And on a texel that is not transparent.
   bool MPointerOnSprite(Sprite sprite, bool force = false) const;
+  // Whether the sprite shows something at that offset from its upper-left corner.
+  static bool IsOpaqueAt(Sprite sprite, Vec2 offset);
   // For the polygon test, counted from `origin`.
   world::Point AsPoint(Vec2 origin = Vec2(0)) const;
 

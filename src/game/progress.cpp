@@ -193,8 +193,8 @@ struct Cell {
   T& value;
   const Rule& rule;
   std::string_view field;
-  int index = 0;           // row by row
-  int dimensions = 0;      // of the field
+  int index = 0;       // row by row
+  int dimensions = 0;  // of the field
   std::size_t columns = 1;
 
   std::string Key(int slot) const {
@@ -227,7 +227,9 @@ void ForEachCellOf(std::string_view key, T& field, const Rule& rule, const Work&
 
 template <class P, class Work>
 void ForEachCell(P& p, const Work& work) {
-  const auto visit = [&](std::string_view key, auto& field, const Rule& rule) { ForEachCellOf(key, field, rule, work); };
+  const auto visit = [&](std::string_view key, auto& field, const Rule& rule) {
+    ForEachCellOf(key, field, rule, work);
+  };
   VisitWorld(p, visit);
   VisitHelp(p, visit);
   VisitStory(p, visit);
@@ -294,5 +296,7 @@ void Progress::Reset() {
     if (!cell.rule.kept) cell.Take(cell.rule.fresh ? *cell.rule.fresh : cell.rule.fallback);
   });
 }
+
+int Progress::NextStep() const { return static_cast<int>(std::ranges::find(actiondone, false) - actiondone.begin()); }
 
 }  // namespace game

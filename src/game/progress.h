@@ -39,6 +39,9 @@ struct Progress {
   // A new game. The difficulty, the tutorial's state and the minigames' boards are kept.
   void Reset();
 
+  // The first step of the walkthrough that is not done, or NUMACTIONS.
+  int NextStep() const;
+
   friend bool operator==(const Progress&, const Progress&) = default;
 
   // Where the player is; -1 for no hidden-object scene and no closeup.

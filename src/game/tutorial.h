@@ -15,6 +15,10 @@ class GameController;
 inline constexpr std::array<Vec2, 6> TUTARROWMOVEVEC = {{{0, -20}, {-20, 20}, {-20, 0}, {20, 0}, {20, 20}, {0, 20}}};
 inline constexpr float TUTARROWMOVEDUR = 0.3f;
 
+// The pulsing arrow of the tutorial and the hints. Its frames point in the directions of TUTARROWMOVEVEC.
+Sprite CreateArrow(const Stage& stage, const AlbumHandle& album);
+void SwingArrow(Sprite arrow, int direction, Vec2 at, Vec2 swing);
+
 class Tutorial {
  public:
   explicit Tutorial(GameController& gc) : gc_(gc) {}

@@ -43,7 +43,7 @@ class Closeup {
  private:
   void SetCImg(int cimgind, bool shown);
   void Grow(Sprite sprite, Vec2 offset) const;
-  void Shrink(Sprite sprite, Vec2 offset, Vec2 centre) const;
+  void Shrink(Sprite sprite, Vec2 offset) const;
 
   GameController& gc_;
   std::vector<Sprite> spCImg;  // beside curclupimgidx

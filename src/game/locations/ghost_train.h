@@ -18,7 +18,7 @@ class GhostTrain {
   void HauntGallery();
   bool Elapsed();
   void Next(float wait);
-  void MoveGhost(float from, float to, bool vanish = false) const;
+  void MoveGhost(int from, int to, bool vanish = false) const;
 
   GameController& gc_;
   int tofphase = 0;

@@ -5,7 +5,7 @@
 
 #include "game/built_in_gui.h"
 #include "game/stage.h"
-#include "world/hidden_objects.h"
+#include "world/outlines.h"
 
 namespace game {
 
@@ -59,6 +59,8 @@ class HiddenObjectScene {
     float hofloatradius = 0;
   };
 
+  const world::Piece& PieceOf(int n) const;
+  bool AllGone() const;
   void List();
   bool ShowsRiddle(const Object& object) const;
   bool CanBeFound(int n) const;

@@ -1,6 +1,8 @@
 // Hints: the spot of the walkthrough's next step, the way there, or a hidden object.
 #pragma once
 
+#include <array>
+
 #include "game/stage.h"
 
 namespace game {
@@ -22,8 +24,8 @@ class Hints {
   void ShowArrow(int direction, Vec2 at, Vec2 swing);
   void HideArrow();
   void HideTarget();
-  // Of the arrow while it shows, else of the target.
-  Vec2 MarkerPosition() const;
+  // Of the arrow or the target, whichever was shown last.
+  Vec2 MarkerPosition() const { return marker_; }
 
   Sprite spHintDir;
   bool _locationHintActive = false;  // the way to `hintcurloc` is being shown
@@ -36,9 +38,8 @@ class Hints {
   void ShowTarget(Vec2 spot, int item);
 
   GameController& gc_;
-  Sprite spHintTarget[2];  // two rings that turn against each other
-  Vec2 arrow_position_{0}, target_position_{0};
-  bool arrow_shown_ = false;
+  std::array<Sprite, 2> spHintTarget;  // two rings that turn against each other
+  Vec2 marker_{0};
 };
 
 }  // namespace game

@@ -24,7 +24,6 @@ class LocationLoop {
   bool ServeBack();
   void ServeClick();
   void UseHeldItem();
-  void ClickInCloseup(bool close_requested);
   void ClickDetail();
 
   GameController& gc_;

@@ -1,4 +1,4 @@
-// The sparkles that rise over the entry to a hidden-object scene. They show only while `showhosparticles` is set.
+// The sparkles that drift over the entry to a hidden-object scene. They show only while `showhosparticles` is set.
 #pragma once
 
 #include "engine/handle.h"
@@ -39,7 +39,6 @@ class SceneSparkles {
   GameController& gc_;
   engine::Handle<engine::ParticleSystem> HOSparticles;
   bool were_showing_ = false;
-  float alpha_ = 1;
 };
 
 }  // namespace game

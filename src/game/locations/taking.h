@@ -19,7 +19,6 @@ class Taking {
   void Launch(int item);
   void ScrollOneSlot();
   void Stow(int item);
-  void Leave(int item);
   bool NeedsEntry(int item) const;
   bool BarIsFull() const;
 

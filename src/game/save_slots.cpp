@@ -1,0 +1,90 @@
+// Loading and saving a slot, and the settings that go with a profile.
+#include "game/save_slots.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "game/game_controller.h"
+#include "save/player_prefs_x.h"
+
+namespace game {
+namespace {
+
+using save::PlayerPrefsX;
+
+constexpr float kDefaultTrackVolume = 0.3f;
+
+std::string NameKey(int slot) { return fmt::format("p{}_name", slot); }
+bool IsSlot(int slot) { return slot >= 0 && slot < NUMPLAYERS; }
+
+}  // namespace
+
+void SaveSlots::LoadAtStart() {
+  for (int slot = 0; slot < NUMPLAYERS; ++slot) {
+    Pvalid[slot] = PlayerPrefsX::HasKey(NameKey(slot));
+    if (Pvalid[slot]) PNames[slot] = PlayerPrefsX::GetString(NameKey(slot));
+  }
+  if (!IsSlot(actplr) || !Pvalid[actplr]) {
+    const auto named = std::ranges::find(Pvalid, true);
+    firstplayer = named == Pvalid.end();
+    actplr = firstplayer ? -1 : static_cast<int>(named - Pvalid.begin());
+  }
+  // Slot 0 is where the menus put the game, so it has the last word.
+  if (actplr > 0) LoadGame(actplr);
+  LoadGame(0);
+}
+
+bool SaveSlots::LoadGame(int plr) {
+  Progress& progress = gc_.progress;
+  _gameLoaded = progress.valid = PlayerPrefsX::GetBool(fmt::format("p{}_valid", plr));
+  if (!_gameLoaded) return false;
+
+  PNames[plr] = PlayerPrefsX::GetString(NameKey(plr), fmt::format("Player {}", plr + 1));
+  extrasMode = PlayerPrefsX::GetInt("extrasMode");
+  const float level = progress.hintmeter;
+  progress.Load(plr);
+  if (progress.hintmeter != level) gc_.notify._OnHintLevelChanged(progress.hintmeter);
+  return true;
+}
+
+bool SaveSlots::SaveGame(int plr) {
+  if (!_gameLoaded || gc_.progress.curhos >= 0) return false;
+  const int slot = IsSlot(plr) ? plr : 0;
+  PlayerPrefsX::SetString(NameKey(slot), PNames[slot]);
+  gc_.progress.Save(slot);
+  return true;
+}
+
+void SaveSlots::SaveToFile() {
+  SaveGame(actplr);
+  PlayerPrefsX::Save();
+}
+
+void SaveSlots::ResetGameData() {
+  const float level = gc_.progress.hintmeter;
+  gc_.progress.Reset();
+  if (gc_.progress.hintmeter != level) gc_.notify._OnHintLevelChanged(gc_.progress.hintmeter);
+}
+
+// Under the interface layer the mixer holds the real volumes.
+void SaveSlots::LoadSettings() {
+  const auto volume = [](std::string_view key, float fallback) {
+    return GameController::apiDisableOldGUI ? 1 : PlayerPrefsX::GetFloat(key, fallback);
+  };
+  gc_.screen.windowed = false;
+  gc_.sounds.musvol = volume("mv", kDefaultTrackVolume);
+  gc_.sounds.ambvol = volume("av", kDefaultTrackVolume);
+  gc_.sounds.sfxvol = volume("sv", 1);
+  actplr = PlayerPrefsX::GetInt("ap", -1);
+}
+
+void SaveSlots::SaveSettings() const {
+  PlayerPrefsX::SetBool("windowed", gc_.screen.windowed);
+  PlayerPrefsX::SetFloat("mv", gc_.sounds.musvol, true);
+  PlayerPrefsX::SetFloat("av", gc_.sounds.ambvol, true);
+  PlayerPrefsX::SetFloat("sv", gc_.sounds.sfxvol, true);
+  PlayerPrefsX::SetInt("ap", actplr);
+}
+
+}  // namespace game

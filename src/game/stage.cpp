@@ -1,0 +1,56 @@
+// The albums, and sprites made from recipes.
+#include "game/stage.h"
+
+#include "engine/log.h"
+#include "engine/node.h"
+#include "media/sprite_manager.h"
+
+namespace game {
+
+using media::SM;
+
+void Stage::Init() {
+  const auto make = [](AlbumHandle& album, int priority) {
+    if (!album) album = SM::CreateAlbum(priority);
+  };
+  make(alLoc, 0);
+  make(alMiniGame, 1);
+  make(alBlack, 2);
+  make(alClUp, 3);
+  make(alHint, 4);
+  make(alMainFrame, 5);
+  make(alTutorial, 6);
+  make(alTwinkle, 8);
+  make(alHelp, 8);
+  make(alGP, 9);
+  make(alIGO, 9);
+
+  if (!spBlack) {
+    spBlack = Create(alBlack, {"game/Black", {64, 32}, rcLocPic.center(), PIVOT_C, 0, false});
+    spBlack->SetScale(50);
+  }
+  if (!spSaving)
+    spSaving = Create(alBlack, {.texture = "game/saving", .size = {256, 128}, .at = {384, 236}, .shown = false});
+}
+
+Sprite Stage::Create(const AlbumHandle& album, const SpriteRecipe& recipe) const {
+  const bool centred = recipe.pivot == PIVOT_C;
+  const Sprite sprite =
+      SM::CreateSprite(centred ? refspriteC : refspriteUL, recipe.texture, recipe.size.x, recipe.size.y, recipe.frame,
+                       album, centred ? media::Pivot::Center : media::Pivot::Origin);
+  sprite->SetName(recipe.name.empty() ? recipe.texture.substr(recipe.texture.rfind('/') + 1) : recipe.name);
+  sprite->SetPosVec(recipe.at);
+  sprite->SetShown(recipe.shown);
+  return sprite;
+}
+
+Sprite Stage::CreateVideo(const AlbumHandle& album, std::string_view video, media::SAEB saeb) const {
+  try {
+    return SM::CreateVideoSprite(refvsprite, video, album, saeb);
+  } catch (const engine::ContentError& error) {
+    engine::log::Error("{}", error.what());
+    return {};
+  }
+}
+
+}  // namespace game
