@@ -37,6 +37,7 @@ void FadeSparklesIn(Script& s, float alpha_per_second) {
 
 void ShowSparkles(Script& s) {
   s.EveryFrame(nullptr);
+  s.game().sparkles.BeginFadeIn();
   s.game().sparkles.EndFadeIn();
 }
 
