@@ -64,7 +64,7 @@ PackResult WritePack(const std::vector<Job>& jobs, const fs::path& pack, const f
     }
   }
   // Clips take longest, so they must not come last.
-  std::ranges::stable_partition(queue, [](const Job* job) { return job->path.starts_with("video/"); });
+  std::stable_partition(queue.begin(), queue.end(), [](const Job* job) { return job->path.starts_with("video/"); });
 
   fs::create_directories(pack);
   std::atomic<int> painted;

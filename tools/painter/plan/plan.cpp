@@ -33,7 +33,7 @@ std::string NameOf(Node node, const std::string& it) {
   Moment still;
   Scope scope(still, 0);
   scope.Set("it", it);
-  const std::string name = scope.Substitute(node.attribute("name").value());
+  std::string name = scope.Substitute(node.attribute("name").value());
   if (name.empty() || name.starts_with('/') || name.find("..") != name.npos) {
     throw std::runtime_error("needs a name within the pack");
   }
