@@ -7,6 +7,7 @@
 #include "painter/draw/scope.h"
 #include "painter/jobs.h"
 #include "painter/preview.h"
+#include "painter/sound/sound_jobs.h"
 
 namespace painter {
 namespace {
@@ -38,6 +39,7 @@ bool Paint(const Library& library, const fs::path& pack, const fs::path& cache) 
   bool sound = true;
   const std::vector<Plan> plans = PlanAll(library, library.works(), sound);
   std::vector<Job> jobs = ArtJobs(plans);
+  std::ranges::move(SoundJobs(kContent), std::back_inserter(jobs));
   std::ranges::move(CopyJobs(kContent), std::back_inserter(jobs));
   std::ranges::move(FontJobs(PAINTER_VOLLKORN, PAINTER_DEJAVU), std::back_inserter(jobs));
   const PackResult result = WritePack(jobs, pack, cache);
