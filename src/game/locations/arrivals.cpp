@@ -90,6 +90,12 @@ constexpr auto kArrivals = std::to_array<Arrival>({
        gc.progress.ombrelpeaks0done = true;
        return Play(gc, 534);
      }},
+    // The game was closed with the fourth ring saved but the ending not yet begun.
+    {Place::FactoryHall, 0, [](const Game& gc) { return gc.progress.cimgshow[42]; },
+     [](Game& gc) {
+       gc.StartAction(80, 10);
+       return true;
+     }},
     {Place::Keypad, 0, [](const Game& gc) { return gc.HasInventoryItem(Item::LibraryCard); },
      [](Game& gc) { return PutDown(gc, Item::LibraryCard, 199); }},
     {Place::MoonTerrace, 0.5f, [](const Game& gc) { return !gc.progress.moonsoundplayed; },
