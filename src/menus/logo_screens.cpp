@@ -59,6 +59,7 @@ void LogoScreen::Update() {
   const float cycle = 2 * fadeTime + logoDuration;
   if (engine::Input::ButtonDown(engine::kLeftButton) || timer >= cycle * static_cast<float>(logos.size())) {
     engine::Scenes::Load("MainMenu");
+    SetEnabled(false);
     return;
   }
   const auto current = static_cast<std::size_t>(timer / cycle);

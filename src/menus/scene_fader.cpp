@@ -2,6 +2,7 @@
 #include "menus/scene_fader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/binder.h"
 #include "engine/clock.h"
@@ -33,7 +34,8 @@ void SceneFader::Step() {
   } else if (alpha < 1) {
     alpha = std::min(alpha + FADE_SPEED * seconds, 1.F);
   } else {
-    engine::Scenes::Load(fadeoutSceneName);
+    engine::Scenes::Load(std::exchange(fadeoutSceneName, ""));  // should that fail, the veil lifts again
+    Fader->raycastTarget = false;
   }
 }
 

@@ -187,6 +187,7 @@ void Planner::AddClip(Node node) {
 
   ForEachOf(node, [&](const std::string& it) {
     InEachLanguage([&](const std::string& suffix) {
+      if (!suffix.empty() && !node.attribute("german").as_bool(true)) return;
       Clip clip = blank;
       for (const Node shot : shots) {
         clip.shots.push_back(PlanShot(shot, clip, shot.attribute("seconds").as_double(2), loops, it));
