@@ -126,7 +126,7 @@ Step Action523(Script& s) { return Converse(s, {.video = "florist", .at = {424, 
 // Mr Bramble mumbles about coffee.
 Step Action527(Script& s) {
   if (s.phase() == kEnds) {
-    s.ShowImage(199);
+    s.ShowImage(199);  // not in this view, so it stays as it is
     s.HideDetails({247});
     s.ShowDetails({248});
     s.MarkDone({AC::AC_USE_054_247});

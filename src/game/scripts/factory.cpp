@@ -73,7 +73,7 @@ Step Action042(Script& s) {
       return s.WaitForVideo();
     default:
       s.RemoveCloseupImage(36);
-      s.HideDetails({34});
+      s.HideDetails({34});  // the way into the maze, which is behind Nell by now
       s.MarkDone({AC::AC_USE_042_034});
       return s.Award(Item::Cymbals);
   }
