@@ -29,9 +29,9 @@ save::GameState DebugSceneLoader::createDebugGameState() const {
 
 void DebugSceneLoader::Start() {
   for (Object* child : object().children()) child->SetActive(false);
+  debugSaves = engine::Resources::List(folder_);
   if (!bridge::Global::isCheatModeEnabled()) return;
 
-  debugSaves = engine::Resources::List(folder_);
   save::GameState state = createDebugGameState();
   cSaveIndex = state.TryLoad() ? state.GetParsed(kIndexKey, 0) : 0;
   if (Scenes::IsLoaded(kGameScene)) return;

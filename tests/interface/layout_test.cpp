@@ -2,11 +2,11 @@
 #include <gmock/gmock.h>
 
 #include "app/registry.h"
+#include "devices.h"
 #include "engine/camera.h"
 #include "engine/scenes.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_rect.h"
-#include "support/app.h"
 
 namespace interface {
 namespace {
@@ -16,10 +16,6 @@ using engine::UiRect;
 using engine::Vec2;
 using platform::Device;
 using testing::IsEmpty;
-
-Device Window(int width, int height) {
-  return {{width, height, 96, {0, 0, static_cast<float>(width), static_cast<float>(height)}}};
-}
 
 class Layout : public testing::Test {
  protected:
