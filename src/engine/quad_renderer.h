@@ -27,6 +27,7 @@ class QuadRenderer final : public Renderer {
   Rect uv{0, 0, 1, 1};  // in fractions from the texture's top-left corner
   Vec2 origin{0, 0};    // where the object's origin lies in the square: (0, 0) top left, (0.5, 0.5) the centre
   Color color;
+  bool wrap = false;  // past its right edge the texture starts again
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "app/launch.h"
 #include "app/registry.h"
@@ -49,6 +50,17 @@ void RemoveInterface(support::App& app) {
   for (const auto& listener : bridge::_GetGameListeners()) {
     if (listener) dynamic_cast<engine::Component&>(*listener).Destroy();
   }
+}
+
+// A point near `middle` that is good, with a little room on every side.
+std::optional<Vec2> SearchOutwards(Vec2 middle, const std::function<bool(Vec2)>& good) {
+  for (float reach = 0; reach < 300; reach += 2) {
+    for (const Vec2 way : {Vec2(0, -1), {1, 0}, {0, 1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+      const Vec2 point = glm::floor(middle + way * reach);
+      if (good(point) && good(point + 2.f) && good(point - 2.f)) return point;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -116,15 +128,25 @@ Vec2 Game::PointOn(int row) const {
     game.pointer.mpointer = pointer;
     return hit == row;
   };
-  // Outwards from the middle, with a little room on every side.
-  const Vec2 middle = in_closeup ? game.closeup.DetailCentre(row) : game.view.DetailCentre(row);
-  for (float reach = 0; reach < 300; reach += 6) {
-    for (const Vec2 way : {Vec2(0, -1), {1, 0}, {0, 1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
-      const Vec2 point = middle + way * reach;
-      if (reaches(point) && reaches(point + 2.f) && reaches(point - 2.f)) return point;
-    }
-  }
-  throw std::runtime_error(fmt::format("Detail {} cannot be clicked: {}", row, Describe()));
+  const auto point = SearchOutwards(in_closeup ? game.closeup.DetailCentre(row) : game.view.DetailCentre(row), reaches);
+  if (!point) throw std::runtime_error(fmt::format("Detail {} cannot be clicked: {}", row, Describe()));
+  return *point;
+}
+
+Vec2 Game::PointOnObject(int object) const {
+  const auto covers = [&](int n, Vec2 point) {
+    const media::Sprite sprite = gc().hidden_objects.HiddenSprite(n);
+    return sprite->isEnabled() && game::Pointer::IsOpaqueAt(sprite, point - sprite->m_Pos);
+  };
+  const auto reaches = [&](Vec2 point) {
+    int first = 0;
+    while (first < object && !covers(first, point)) ++first;
+    return first == object && covers(object, point);
+  };
+  const media::Sprite sprite = gc().hidden_objects.HiddenSprite(object);
+  const auto point = SearchOutwards(sprite->m_Pos + Vec2(sprite->m_Width, sprite->m_Height) / 2.f, reaches);
+  if (!point) throw std::runtime_error(fmt::format("Hidden object {} cannot be clicked: {}", object, Describe()));
+  return *point;
 }
 
 void Game::ClickDetail(int row) { ClickAt(PointOn(row)); }

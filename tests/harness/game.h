@@ -62,6 +62,8 @@ class Game : public support::App {
   void Use(int item, int detail);
   // A point at which a click reaches that detail and no other.
   engine::Vec2 PointOn(int row) const;
+  // Likewise for an object of the hidden-object scene.
+  engine::Vec2 PointOnObject(int object) const;
 
   // Goes there as a script would, and settles.
   void Visit(int location);

@@ -171,7 +171,10 @@ Vec2 LocationView::DetailCentre(int ldetind) const {
 void LocationView::ScrollFog() {
   fogprogress -= fogspeed * gc_.dt;
   if (fogprogress < 0) fogprogress += 1;
-  if (fog >= 0 && spFog[fog]) spFog[fog]->object().Get<engine::QuadRenderer>()->uv.x = fogprogress;
+  if (fog < 0 || !spFog[fog]) return;
+  auto& layer = *spFog[fog]->object().Get<engine::QuadRenderer>();
+  layer.wrap = true;
+  layer.uv.x = fogprogress;
 }
 
 void LocationView::DoLocAnims() {
