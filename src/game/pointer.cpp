@@ -29,8 +29,9 @@ bool WithinFrame(Sprite sprite, Vec2 offset) {
 void Pointer::Update() {
   UpdatePointerPosition();
   InputWrapper::Update();
-  // The crane's controls are held down, which the click filter would not let through.
-  const bool bypass = gc_.progress.curloc == world::Place::ClawCrane;
+  // The crane's controls are held down, which the click filter would not let through. An item in hand still needs the
+  // filter, which makes a click of the drop at the end of a drag.
+  const bool bypass = gc_.progress.curloc == world::Place::ClawCrane && !gc_.IsInventoryItemSelected();
   lmbpressed = InputWrapper::GetMouseButtonDown(kLeftButton, bypass);
   lmbisdown = InputWrapper::GetMouseButton(kLeftButton, bypass);
   lmbreleased = InputWrapper::GetMouseButtonUp(kLeftButton);

@@ -31,11 +31,6 @@ const T& Board() {
   return Game().minigames.Get<T>();
 }
 
-Vec2 MiddleOf(const MG::Outline& outline) {
-  const world::Bounds bounds = world::BoundsOf(outline.polygon());
-  return {bounds.mean_x, bounds.mean_y};
-}
-
 void Require(bool condition, std::string_view complaint) {
   if (!condition) throw std::runtime_error(fmt::format("Minigame {}: {}", Game().curmg, complaint));
 }

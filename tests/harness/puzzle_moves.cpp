@@ -138,8 +138,8 @@ Vec2 NextPictureTile(const Progress& saved, const PictureTiles& board) {
   NoWayOn("the picture is whole");
 }
 
-// From a position that is lost, it runs for the exit to be caught and start again.
-Vec2 NextMazeButton(const GhostMaze& maze) {
+// The first direction of the shortest way out on which none of these ghosts catches the ball.
+std::optional<int> WayOut(const GhostMaze& maze, const std::vector<GhostMaze::Cell>& chasers) {
   using Cell = GhostMaze::Cell;
   using Position = std::vector<std::pair<int, int>>;  // the ball, then the ghosts
   const auto roll = [&](const Position& position, int direction) -> std::optional<Position> {
@@ -157,16 +157,27 @@ Vec2 NextMazeButton(const GhostMaze& maze) {
   };
   const auto out = [](const Position& position) { return position[0].second == 0; };
 
-  const Position alone{{maze.ball().x, maze.ball().y}};
-  Position now = alone;
-  for (const Cell ghost : maze.ghosts()) now.emplace_back(ghost.x, ghost.y);
-  auto direction = FirstOfShortestWay(now, 4, roll, out);
-  if (!direction) direction = FirstOfShortestWay(alone, 4, roll, out);
+  Position now{{maze.ball().x, maze.ball().y}};
+  for (const Cell ghost : chasers) now.emplace_back(ghost.x, ghost.y);
+  return FirstOfShortestWay(now, 4, roll, out);
+}
+
+// From a position that is lost, it runs for the exit to be caught and start again.
+Vec2 NextMazeButton(const GhostMaze& maze) {
+  auto direction = WayOut(maze, maze.ghosts());
+  if (!direction) direction = WayOut(maze, {});
   if (!direction) NoWayOn("the maze has no exit");
   return MG::MG21_BUTTONS[*direction].centre();
 }
 
 }  // namespace
+
+bool WayPastGhosts(const GhostMaze& maze) { return WayOut(maze, maze.ghosts()).has_value(); }
+
+Vec2 MiddleOf(const MG::Outline& outline) {
+  const world::Bounds bounds = world::BoundsOf(outline.polygon());
+  return {bounds.mean_x, bounds.mean_y};
+}
 
 // The mechanisms and the keypad start over by themselves when a wrong beginning is played to its end.
 Vec2 NextClick(const GameController& gc) {
