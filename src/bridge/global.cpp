@@ -83,7 +83,7 @@ void Global::Update() {
   const bool enabled = isCheatModeEnabled();
   if (enabled == State()._prevCheatMode) return;
   State()._prevCheatMode = enabled;
-  engine::log::Info("Cheat mode {}", enabled ? "enabled" : "disabled");
+  engine::log::Info("{}", enabled ? "Cheat mode enabled" : "Cheat mode disabled");
   _propagateCheatModeChange(enabled);
 }
 

@@ -223,15 +223,15 @@ TEST_P(Play, AHintShowsTheItemOnItsSpotAndMustRecharge) {
 }
 
 TEST_P(Play, AMinigameIsExplainedAndSkippedWhileTheHintMeterIsStillFilling) {
-  constexpr int kCarousel = 19;
+  constexpr int kGlassCase = 15;
   Game& game = Start({.arrange = [](Progress& p) {
-    p.curloc = Place::Carousel;
-    p.skipmeter[kCarousel] = 0.95F;
+    p.curloc = Place::GlassCase;
+    p.skipmeter[kGlassCase] = 0.95F;
     p.hintmeter = 0;
     p.hintfull = false;
   }});
   game.hands.Press("InfoButton");
-  EXPECT_EQ(KeyShownBy("Text"), "minigameDesc_Loc018");
+  EXPECT_EQ(KeyShownBy("Text"), "minigameDesc_Loc093");
   game.hands.DismissDialogs();
   game.hands.Press("HintButton");
   EXPECT_EQ(game.Logged("Unable to activate minigame skip"), 1);
@@ -239,7 +239,7 @@ TEST_P(Play, AMinigameIsExplainedAndSkippedWhileTheHintMeterIsStillFilling) {
   game.Run(6);
   game.hands.Press("HintButton");
   game.Settle();
-  EXPECT_TRUE(game.progress().mg_done[kCarousel]);
+  EXPECT_TRUE(game.progress().mg_done[kGlassCase]);
   EXPECT_FALSE(engine::FindFirst<MinigameInfoButton>()->IsVisible());
 }
 

@@ -61,7 +61,7 @@ void FullscreenSettingToggle::OnCreate() { toggle->SetOnWithoutNotify(engine::Sc
 void FullscreenSettingToggle::OnActivate() {
   const bool fullscreen = toggle->isOn();
   if (fullscreen == engine::Screen::IsFullscreen()) return;
-  engine::log::Info("{} Fullscreen mode", fullscreen ? "Activating" : "Deactivating");
+  engine::log::Info("{}", fullscreen ? "Activating Fullscreen mode" : "Deactivating Fullscreen mode");
   engine::Screen::SetFullscreen(fullscreen);
   GlobalSettings::SetFullscreen(fullscreen);
 }

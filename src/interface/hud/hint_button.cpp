@@ -43,12 +43,12 @@ void HintButton::OnEnabled() {
 }
 
 void HintButton::OnActivateHint() {
-  if (hintFill < 1) {
-    engine::log::Info("Unable to activate {}, meter not full yet: {}", isSkip ? "minigame skip" : "hint", hintFill);
-  } else if (isSkip) {
-    game->TryActivateSkipMinigame();
+  if (isSkip) {
+    if (hintFill >= 1) return game->TryActivateSkipMinigame();
+    engine::log::Info("Unable to activate minigame skip, meter not full yet: {}", hintFill);
   } else {
-    game->TryActivateHint();
+    if (hintFill >= 1) return game->TryActivateHint();
+    engine::log::Info("Unable to activate hint, meter not full yet: {}", hintFill);
   }
 }
 

@@ -31,6 +31,7 @@ Vec2 MiddleOf(const MapElement& place) {
 
 void MapElement::Bind(Binder& bind) {
   bind.Field("locationIndex", locationIndex);
+  bind.Field("locationImageObject", locationImageObject);
   bind.Field("animator", animator);
   bind.Field("alternateLocations", alternateLocations);
   bind.Field("locationNameLabel", locationNameLabel);
@@ -41,8 +42,7 @@ void MapElement::Bind(Binder& bind) {
 // Only the places that are shown get this far, so only their pictures are loaded.
 void MapElement::Start() {
   locationNameLabel->SetKey(fmt::format("LocationName_{:03}", locationIndex));
-  Required<engine::Image>(object()).sprite =
-      engine::Resources::LoadTexture(fmt::format("{}/{:03}", thumbnails_, locationIndex));
+  locationImageObject->sprite = engine::Resources::LoadTexture(fmt::format("{}/{:03}", thumbnails_, locationIndex));
 }
 
 void MapElement::OnActivate() {

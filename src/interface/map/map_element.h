@@ -39,7 +39,8 @@ class MapElement final : public bridge::BaseGameListener {
  private:
   void Start() override;
 
-  Handle<engine::Animator> animator;
+  Handle<engine::Image> locationImageObject;
+  Handle<engine::Animator> animator;    // shows the marks of the player and of the goal
   std::vector<int> alternateLocations;  // further locations that this place stands for
   Handle<engine::Label> locationNameLabel;
   std::string thumbnails_;  // the resource folder of the pictures
