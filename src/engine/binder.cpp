@@ -7,6 +7,7 @@
 
 #include "engine/scene_list.h"
 #include "engine/service.h"
+#include "engine/text/unicode.h"
 
 namespace engine {
 namespace {
@@ -34,11 +35,6 @@ Object* FindNearest(Object& from, std::string_view path) {
     if (Object* match = root->Find(path)) return match;
   }
   return nullptr;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const std::vector<std::string_view> words = SplitWords(text);
-  return words.empty() ? std::string_view() : std::string_view(words.front().begin(), words.back().end());
 }
 
 }  // namespace

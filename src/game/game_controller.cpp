@@ -101,6 +101,8 @@ void GameController::RunState() {
   switch (gs) {
     case GS_START:
       return FM_Start();
+    case GS_MAINMENU:
+      return main_menu.FM_MainMenu();
     case GS_PLAYING:
       return FM_Playing();
     case GS_VIDEOERROR:
@@ -122,6 +124,11 @@ void GameController::StartGame() {
   InitLoc();
 }
 
+void GameController::ExitGame() {
+  FreeGame();
+  main_menu.InitMainMenu();
+}
+
 void GameController::InitGame() {
   stage.Init();
   gui.Init();
@@ -129,6 +136,7 @@ void GameController::InitGame() {
   twinkles.Init();
   tutorial.Init();
   hints.Init();
+  pause_menu.Init();
   dt = 0;
   meters.UpdateHint();
   messages.curmsg = -1;
@@ -176,7 +184,11 @@ void GameController::FM_Playing() {
     case SS_MINIGAME:
       minigames.FM_Playing_MiniGame();
       break;
-    default:
+    case SS_GP:
+      pause_menu.FM_Playing_GP();
+      break;
+    case SS_IGO:
+      pause_menu.FM_Playing_IGO();
       break;
   }
   view.DoLocAnims();

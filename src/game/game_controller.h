@@ -19,6 +19,8 @@
 #include "game/locations/taking.h"
 #include "game/locations/twinkles.h"
 #include "game/locations/view.h"
+#include "game/menu/main_menu.h"
+#include "game/menu/pause_menu.h"
 #include "game/messages.h"
 #include "game/meters.h"
 #include "game/minigames/minigames.h"
@@ -111,6 +113,9 @@ class GameController final : public engine::Component, public bridge::IGameAPI, 
   Minigames minigames{*this};
   AutoSolver solver{*this};
 
+  MainMenu main_menu{*this};
+  PauseMenu pause_menu{*this};
+
   // Each takes effect from the next frame.
   void Enter(SS state, int first_phase = 0);
   void StartAction(int number, int entry = 0);
@@ -126,6 +131,8 @@ class GameController final : public engine::Component, public bridge::IGameAPI, 
   void InitGame();
   void FreeGame();
   void StartGame();
+  // Leaves the game for the built-in main menu.
+  void ExitGame();
   bool IsGameInteractable() const { return gs == GS_PLAYING && ss == SS_NORMAL; }
   bool _ShowTutorialMessage(int messageId) { return notify._ShowTutorialMessage(messageId); }
 

@@ -26,9 +26,8 @@ void SaveSlots::LoadAtStart() {
     if (Pvalid[slot]) PNames[slot] = PlayerPrefsX::GetString(NameKey(slot));
   }
   if (!IsSlot(actplr) || !Pvalid[actplr]) {
-    const auto named = std::ranges::find(Pvalid, true);
-    firstplayer = named == Pvalid.end();
-    actplr = firstplayer ? -1 : static_cast<int>(named - Pvalid.begin());
+    actplr = FirstSlot(true);
+    firstplayer = actplr < 0;
   }
   // Slot 0 is where the menus put the game, so it has the last word.
   if (actplr > 0) LoadGame(actplr);
@@ -64,7 +63,21 @@ void SaveSlots::SaveToFile() {
 void SaveSlots::ResetGameData() {
   const float level = gc_.progress.hintmeter;
   gc_.progress.Reset();
+  _gameLoaded = true;  // or a game begun in an empty slot would never be saved
   if (gc_.progress.hintmeter != level) gc_.notify._OnHintLevelChanged(gc_.progress.hintmeter);
+}
+
+int SaveSlots::FirstSlot(bool taken) const {
+  const auto* slot = std::ranges::find(Pvalid, taken);
+  return slot == Pvalid.end() ? -1 : static_cast<int>(slot - Pvalid.begin());
+}
+
+void SaveSlots::Delete(int plr) {
+  PNames[plr].clear();
+  Pvalid[plr] = false;
+  if (actplr == plr) actplr = FirstSlot(true);
+  PlayerPrefsX::DeleteKey(NameKey(plr));
+  PlayerPrefsX::DeleteKey(fmt::format("p{}_valid", plr));
 }
 
 // Under the interface layer the mixer holds the real volumes.

@@ -25,6 +25,13 @@ class SaveSlots {
   void SaveToFile();
   void ResetGameData();
 
+  // Empty while no slot is active.
+  std::string ActiveName() const { return actplr >= 0 ? PNames[actplr] : ""; }
+  // The first slot that holds a player, or that is free; -1 for none.
+  int FirstSlot(bool taken) const;
+  // Frees the slot, and makes another active if it was.
+  void Delete(int plr);
+
   void LoadSettings();
   void SaveSettings() const;
 

@@ -9,21 +9,22 @@ namespace game {
 
 using media::SM;
 
+void EnsureAlbum(AlbumHandle& album, int priority) {
+  if (!album) album = SM::CreateAlbum(priority);
+}
+
 void Stage::Init() {
-  const auto make = [](AlbumHandle& album, int priority) {
-    if (!album) album = SM::CreateAlbum(priority);
-  };
-  make(alLoc, 0);
-  make(alMiniGame, 1);
-  make(alBlack, 2);
-  make(alClUp, 3);
-  make(alHint, 4);
-  make(alMainFrame, 5);
-  make(alTutorial, 6);
-  make(alTwinkle, 8);
-  make(alHelp, 8);
-  make(alGP, 9);
-  make(alIGO, 9);
+  EnsureAlbum(alLoc, 0);
+  EnsureAlbum(alMiniGame, 1);
+  EnsureAlbum(alBlack, 2);
+  EnsureAlbum(alClUp, 3);
+  EnsureAlbum(alHint, 4);
+  EnsureAlbum(alMainFrame, 5);
+  EnsureAlbum(alTutorial, 6);
+  EnsureAlbum(alTwinkle, 8);
+  EnsureAlbum(alHelp, 8);
+  EnsureAlbum(alGP, 9);
+  EnsureAlbum(alIGO, 9);
 
   if (!spBlack) {
     spBlack = Create(alBlack, {"game/Black", {64, 32}, rcLocPic.center(), PIVOT_C, 0, false});

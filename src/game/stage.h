@@ -34,6 +34,9 @@ struct SpriteRecipe {
   std::string_view name;  // of its object; the last part of the texture's name by default
 };
 
+// Makes the album unless it is there from before.
+void EnsureAlbum(AlbumHandle& album, int priority);
+
 class Stage {
  public:
   // Makes the albums and the shared sprites that are not there yet.

@@ -45,6 +45,12 @@ std::string EncodeUtf8(std::u32string_view text) {
   return encoded;
 }
 
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
 bool HasRightToLeft(std::u32string_view text) {
   return std::ranges::any_of(text, [](char32_t code) {
     return code >= kFirstRightToLeftLetter && FRIBIDI_IS_RTL(fribidi_get_bidi_type(code));

@@ -11,6 +11,9 @@ namespace engine {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
+// Without the white space at either end.
+std::string_view Trimmed(std::string_view text);
+
 bool HasRightToLeft(std::u32string_view text);
 
 // One line of text as it is seen: Arabic letters joined, brackets mirrored, right-to-left runs reversed and

@@ -120,10 +120,15 @@ void LocationView::BuildVideo(int row) {
 void LocationView::BuildFog() {
   fog = LOC::FOG[gc_.progress.curloc];
   if (fog < 0) return;
-  spFog[fog] = gc_.stage.Create(gc_.stage.alLoc, {.texture = fmt::format("game/fog{}", fog),
+  SetFog(fog, gc_.stage.Create(gc_.stage.alLoc, {.texture = fmt::format("game/fog{}", fog),
                                                   .size = {FOGW[fog], FOGH[fog]},
                                                   .at = {0, FOGYCOR[fog]},
-                                                  .name = fmt::format("Fog[{}]", fog)});
+                                                  .name = fmt::format("Fog[{}]", fog)}));
+}
+
+void LocationView::SetFog(int kind, Sprite layer) {
+  fog = kind;
+  spFog[kind] = layer;
   fogprogress = 0;
 }
 

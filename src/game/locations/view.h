@@ -37,6 +37,8 @@ class LocationView {
   // The mean of a detail's vertices.
   Vec2 DetailCentre(int ldetind) const;
 
+  // Makes the sprite the layer that ScrollFog moves.
+  void SetFog(int kind, Sprite layer);
   // One frame of each.
   void ScrollFog();
   void DoLocAnims();

@@ -181,9 +181,7 @@ Step Ending(Script& s) {
       game.saves.ResetGameData();
       s.progress().valid = false;
       game.saves.SaveToFile();
-      game.FreeGame();
-      game.gs = GS_MAINMENU;
-      game.mmss = MMSS_NORMAL;
+      game.ExitGame();
       return s.HandedOver();
     default:  // nobody took the video, and nothing is left to play
       return s.Stay();

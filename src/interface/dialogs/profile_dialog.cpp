@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "interface/dialogs/dialog_window.h"
 #include "save/global_settings.h"
+#include "engine/text/unicode.h"
 
 namespace interface {
 namespace {
@@ -20,18 +21,12 @@ namespace {
 using save::GameState;
 using save::GlobalSettings;
 
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  const auto first = text.find_first_not_of(kBlanks);
-  return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 // Nothing when the slot has no readable file.
 std::optional<std::string> PlayerName(int index) {
   GameState profile(GlobalSettings::GetProfileFilename(index));
   if (!profile.FileExists() || !profile.TryLoad()) return std::nullopt;
   const std::string name = profile.GetValue(GameState::PROFILE_NAME_KEY);
-  return Trimmed(name).empty() ? std::string(GameState::DEFAULT_PLAYER_NAME) : name;
+  return engine::Trimmed(name).empty() ? std::string(GameState::DEFAULT_PLAYER_NAME) : name;
 }
 
 }  // namespace
@@ -76,8 +71,8 @@ void ProfileDialog::Build() {
 }
 
 void ProfileDialog::ValidatePlayerName() {
-  const std::string_view name = Trimmed(inputField->text());
-  const bool taken = std::ranges::any_of(players, [&](const auto& label) { return Trimmed(label->text()) == name; });
+  const std::string_view name = engine::Trimmed(inputField->text());
+  const bool taken = std::ranges::any_of(players, [&](const auto& label) { return engine::Trimmed(label->text()) == name; });
   AddPlayerButton->SetInteractable(FirstSlot(false) != 0 && !name.empty() && !taken);
 }
 
