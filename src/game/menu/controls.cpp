@@ -28,13 +28,14 @@ void Apply(const GuiHSlider& slider, float& volume, media::SoundController& chan
 
 std::optional<Sprite> PollButtons(GameController& gc, std::initializer_list<Sprite> buttons) {
   for (const Sprite& button : buttons) button->SetIndex(0);
-  const auto* hovered = std::ranges::find_if(buttons, [&](Sprite button) { return gc.pointer.MPointerInSprite(button); });
+  const auto* hovered =
+      std::ranges::find_if(buttons, [&](Sprite button) { return gc.pointer.MPointerInSprite(button); });
   if (hovered == buttons.end()) return {};
   if (!gc.pointer.lmbpressed) {
     (*hovered)->SetIndex(1);
     return {};
   }
-  gc.sounds.Play(kButtonSound);
+  gc.sounds.Play(kMenuClick);
   return *hovered;
 }
 

@@ -15,7 +15,7 @@ namespace game {
 
 class GameController;
 
-inline constexpr int kButtonSound = 1;
+inline constexpr int kMenuClick = 1;
 
 // Lights the first of the buttons that is under the pointer. Answers it if it was clicked.
 std::optional<Sprite> PollButtons(GameController& gc, std::initializer_list<Sprite> buttons);

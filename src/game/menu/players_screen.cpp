@@ -59,7 +59,7 @@ void PlayersScreen::Choose() {
   SaveSlots& saves = gc_.saves;
   for (int slot = 0; slot < NUMPLAYERS; ++slot) {
     if (!gc_.pointer.lmbpressed || !rcPlr(slot).Contains(gc_.pointer.mpointer)) continue;
-    gc_.sounds.Play(kButtonSound);
+    gc_.sounds.Play(kMenuClick);
     if (!saves.Pvalid[slot]) return BeginPlayer(slot);
     saves.actplr = slot;
     return MarkRow(slot);
@@ -91,7 +91,7 @@ void PlayersScreen::EnterName() {
   const bool cancel = std::exchange(PNameTextF->cancel, false) || clicked == view_.spMMPlrCancel;
   if (ok && !PNameTextF->tfstring.empty()) {
     AddPlayer(std::string(engine::Trimmed(PNameTextF->tfstring)));
-    gc_.sounds.Play(kButtonSound);
+    gc_.sounds.Play(kMenuClick);
     gc_.phase = std::exchange(gc_.saves.firstplayer, false) ? kLeave : kShowList;
   } else if (cancel && gc_.saves.FirstSlot(true) >= 0) {  // there has to be one player
     gc_.phase = kShowList;
