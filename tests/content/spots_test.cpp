@@ -30,6 +30,8 @@ const std::vector<std::vector<int>> kTakeTurns{// One spot in the place of anoth
                                                {103, 59},
                                                {89, 94},
                                                {31, 33},
+                                               {4, 19},
+                                               {175, 6},
                                                {97, 106}};
 
 // Rows that are active together: the first must leave the others clear.
