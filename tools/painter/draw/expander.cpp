@@ -135,6 +135,7 @@ void Expander::Dispatch(Node node, Scope& scope) {
   if (Is(node, "repeat")) return Repeat(node, scope);
   if (Is(node, "children")) return Slot(node, scope);
   if (Is(node, "lit")) return Lit(node, scope);
+  if (Is(node, "repaint")) return Repaint(node, scope);
   if (Is(node, "inside")) return Inside(node, scope);
   if (Is(node, "plane")) return Perspective(node, scope);
   if (Is(node, "item")) return Item(node, scope);
@@ -178,6 +179,12 @@ void Expander::Slot(Node node, Scope& scope) {
 void Expander::Lit(Node node, Scope& scope) {
   const Override out(out_, &light_);
   Group(node, scope);
+}
+
+void Expander::Repaint(Node node, Scope& scope) {
+  const size_t lights = light_.body.size();
+  Group(node, scope);
+  light_.body.resize(lights);
 }
 
 void Expander::Inside(Node node, Scope& scope) {

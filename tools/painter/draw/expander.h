@@ -63,6 +63,8 @@ class Expander {
   void Group(Node node, Scope& scope);
   void Slot(Node node, Scope& scope);
   void Lit(Node node, Scope& scope);
+  // A part of the backdrop drawn again, without its lamps shining twice.
+  void Repaint(Node node, Scope& scope);
   void Inside(Node node, Scope& scope);
   void Perspective(Node node, Scope& scope);
   void Copy(Node node, Scope& scope);
