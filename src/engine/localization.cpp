@@ -2,10 +2,12 @@
 #include "engine/localization.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 
 #include <pugixml.hpp>
 
+#include "engine/application.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/service.h"
@@ -70,6 +72,8 @@ void ReadTextFile(const std::string& name, Texts& texts) {
   }
 }
 
+std::filesystem::path ChoiceFile() { return Application::Current().platform().DataFolder() / "language.txt"; }
+
 struct Library {
   Library() {
     for (const std::string& name : Resources::List(kFolder)) {
@@ -78,6 +82,7 @@ struct Library {
       if (end != std::string::npos) files[name.substr(start, end - start)].push_back(name);
     }
     for (const auto& [code, names] : files) languages.push_back(code);
+    if (const auto chosen = ReadFile(ChoiceFile()); chosen && files.contains(*chosen)) language = *chosen;
   }
 
   const Texts& TextsOf(std::string_view code) {
@@ -107,6 +112,7 @@ void Localization::SetLanguage(std::string_view code) {
   }
   library.language = code;
   ++library.revision;
+  if (!(std::ofstream(ChoiceFile()) << code << std::flush)) log::Warning("Cannot write {}", ChoiceFile().string());
 }
 
 const std::vector<std::string>& Localization::Languages() { return Service<Library>().languages; }

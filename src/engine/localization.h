@@ -16,7 +16,8 @@ class Localization {
  public:
   // The code of the current language, such as "en".
   static const std::string& Language();
-  // Labels bound to a key follow. A language that the pack lacks is refused with a warning.
+  // Labels bound to a key follow, and the next run starts in it. A language that the pack lacks is refused with a
+  // warning.
   static void SetLanguage(std::string_view code);
   // The codes of the pack's languages, sorted.
   static const std::vector<std::string>& Languages();

@@ -44,6 +44,17 @@ TEST_F(Text, BoundLabelsFollowTheLanguageAndFallBackToEnglish) {
   app->ClearLog();
 }
 
+TEST(Language, IsKeptForTheNextRun) {
+  support::Pack pack;
+  const support::TempFolder data;
+  for (const char* file : {"texts/en/a.xml", "texts/de/a.xml"}) pack.Write(file, "<Texts/>");
+  for (const char* expected : {"en", "de"}) {
+    const support::App app(pack, {.dataFolder = data.path()});
+    EXPECT_EQ(Localization::Language(), expected);
+    Localization::SetLanguage("de");
+  }
+}
+
 TEST_F(Text, MarkupStylesLettersAndAnythingElseIsShown) {
   Show("");
   const auto letters = ReadMarkup("<b>a<color=#ff0000><size=50%>b</size></color></b>c", {});
