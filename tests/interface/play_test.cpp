@@ -100,6 +100,29 @@ TEST_P(Touch, ADraggedItemIsUsedWhereItFloatsOrGoesBack) {
   EXPECT_TRUE(game.progress().actiondone[AC::AC_USE_101_008]);
 }
 
+TEST_P(Touch, AFingerThatRestsOnADialogDropsNothingBehindIt) {
+  Game& game = Start({.items = {{Item::Cloth}}});
+  OpenShopWindow(game);
+  game.hands.TapItem(Item::Cloth);
+  game.hands.Press("MenuButton");
+  const Vec2 beside = Hands::ScreenOf(game.PointOn(kPane) + Vec2(140, 0));
+  game.TouchDown(beside);
+  game.Run(0.8);
+  game.TouchUp(beside);
+  game.Run(0.3);
+  EXPECT_EQ(game.gc().inventory.HeldItem(), Item::Cloth);
+}
+
+TEST_P(Touch, ATapBesideThePictureDoesNotRepeatTheLastOne) {
+  Game& game = Start();
+  game.platform().device.screen.width = 2600;
+  game.platform().device.screen.safeArea = {0, 0, 2600, engine::Screen::Size().y};
+  game.Step(3);
+  game.hands.Tap({20, 20});
+  game.hands.TapScreen(Hands::ScreenOf({-10, 160}));
+  EXPECT_EQ(game.gc().pointer.mpointer, Vec2(-1, -1));
+}
+
 TEST_P(Touch, AFingerThatRestsPicksUpButOneThatSlidesScrolls) {
   std::vector<int> items(20);
   std::iota(items.begin(), items.end(), 0);

@@ -4,6 +4,7 @@
 #include "engine/required.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace interface {
 
@@ -11,7 +12,9 @@ inline constexpr float DISABLE_ALPHA = 0.3F;
 
 // The object carries both the button and its image.
 inline void SetAvailable(const engine::Object& button, bool available) {
-  Required<engine::Image>(button).color = engine::Color{}.WithAlpha(available ? 1 : DISABLE_ALPHA);
+  const float alpha = available ? 1 : DISABLE_ALPHA;
+  Required<engine::Image>(button).color = engine::Color{}.WithAlpha(alpha);
+  if (auto* caption = button.GetInChildren<engine::Label>()) caption->color.a = alpha;
   Required<engine::Button>(button).SetEnabled(available);
 }
 

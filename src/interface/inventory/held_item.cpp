@@ -10,6 +10,7 @@
 #include "engine/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "interface/dialogs/dialog_window.h"
 #include "interface/hud/panels.h"
 #include "interface/inventory/inventory_item.h"
 #include "interface/inventory/inventory_panel.h"
@@ -61,7 +62,8 @@ void SelectedInventoryItemController::Update() {
 void SelectedInventoryItemController::FollowTouch() {
   const bool down = InputWrapper::IsSingleTouchDown();
   if (!touchDragMode) {
-    touchDragTimer = down ? touchDragTimer + engine::Clock::Delta() : 0;
+    // A finger that rests on a dialog's slider does not mean to drop the item behind the dialog.
+    touchDragTimer = down && !BaseDialogWindow::IsAnyDialogActive() ? touchDragTimer + engine::Clock::Delta() : 0;
     if (touchDragTimer > TOUCH_DRAG_THRESHOLD) game->NotifyListeners(bridge::NOTIFY_TOUCH_ITEM_DRAG_MODE);
   } else if (!down && unselectTimer < 0) {
     unselectTimer = UNSELECT_TIMER;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -96,7 +97,9 @@ void MapLine::OnCreate() {
   const Vec2 way = MiddleOf(*to) - MiddleOf(*from);
   UiRect& rect = UiRect::Of(object());
   rect.SetAnchoredPosition(MiddleOf(*from) + way / 2.F);
-  rect.SetSizeDelta({glm::length(way), rect.sizeDelta().y});
+  // It ends at the thumbnails' edges, or it would show through a faded one.
+  const Vec2 covered = UiRect::Of(from->object()).size() / glm::max(glm::abs(way), 1.F);
+  rect.SetSizeDelta({glm::length(way) * (1 - std::min(covered.x, covered.y)), rect.sizeDelta().y});
   object().SetLocalRotation(glm::degrees(std::atan2(way.y, way.x)));
 }
 
