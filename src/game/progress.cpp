@@ -274,8 +274,8 @@ Progress::Progress() {
 void Progress::Load(int slot) {
   ForEachCell(*this, [slot](const auto& cell) {
     cell.Take(cell.rule.fallback);
-    if (!cell.rule.read) return;
     const std::string key = cell.Key(slot);
+    if (!cell.rule.read || !PlayerPrefsX::HasKey(key)) return;
     const auto stored = Read(key, cell.value);
     const double number = stored;
     if (number >= cell.rule.range.min && number <= cell.rule.range.max) {

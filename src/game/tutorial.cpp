@@ -211,6 +211,14 @@ void Tutorial::Advance(int tutmsg, int next_phase) {
   gc_.progress.tutphase = next_phase;
 }
 
+void Tutorial::WatchHand() {
+  Progress& p = gc_.progress;
+  if (!p.tutorialon || p.tutphase != 2 || gc_.inventory.HeldItem() != world::Item::BankCard) return;
+  p.tutphase = 3;
+  // The interface would show this in a dialog, which would break the drag off.
+  if (!GameController::apiDisableOldGUI) ShowTutorialMsg(3);
+}
+
 bool Tutorial::PanelShows(int tutmsg) const { return gc_.progress.curtutmsg == tutmsg && spTMSGBG->isEnabled(); }
 
 void Tutorial::TurnOff() {

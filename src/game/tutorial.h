@@ -36,6 +36,8 @@ class Tutorial {
   void Resume();
   // If that message is the current one, clears it and goes on to `next_phase`.
   void Advance(int tutmsg, int next_phase);
+  // Goes on once the player has taken the bank card in hand, as asked.
+  void WatchHand();
   // Whether that message is on the built-in panel, where a click dismisses it.
   bool PanelShows(int tutmsg) const;
 

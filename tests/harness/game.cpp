@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -22,7 +23,8 @@ using engine::Vec2;
 using save::GameState;
 using save::PlayerPrefsX;
 
-constexpr Vec2 kPhone(512, 300);
+constexpr Vec2 kMiddle(512, 300);
+constexpr float kPatience = 4;  // seconds in one phase
 // Enough for the location loop to start whatever it is going to start.
 constexpr int kQuietFrames = 3;
 
@@ -99,14 +101,24 @@ void Game::WaitForRest(double at_most_seconds) {
   if (!RunUntil(rested, at_most_seconds)) throw std::runtime_error("The game does not come to rest: " + Describe());
 }
 
+bool Game::MayWaitForClick() const {
+  if (!game::GameController::_instance) return false;
+  if (gc().ss == game::SS_SMS) return gc().cursor.cursind == game::kCursorPlain;
+  return gc().ss == game::SS_ACTION && !gc().stage.spvActVid0->IsVideoRunning();
+}
+
 void Game::Settle(double at_most_seconds) {
-  const auto phone_waits = [&] {
-    return game::GameController::_instance && gc().ss == game::SS_SMS && gc().cursor.cursind == game::kCursorPlain;
-  };
+  float waited = 0;
+  int phase = -1;
   int quiet = 0;
   const auto settled = [&] {
     if (with_interface_) hands.DismissDialogs();
-    if (phone_waits()) ClickAt(kPhone);
+    const bool stands_still = MayWaitForClick() && std::exchange(phase, gc().phase) == gc().phase;
+    waited = stands_still ? waited + platform().frameSeconds : 0;
+    if (waited > kPatience) {
+      ClickAt(kMiddle);
+      waited = 0;
+    }
     return (quiet = AtRest() ? quiet + 1 : 0) >= kQuietFrames;
   };
   if (!RunUntil(settled, at_most_seconds)) throw std::runtime_error("The game does not settle: " + Describe());

@@ -52,7 +52,7 @@ class Game : public support::App {
   bool AtRest() const;
   // Only lets time pass.
   void WaitForRest(double at_most_seconds = 120);
-  // Also clicks the phone away and answers dialogs with "Ok" or "No".
+  // Also clicks away the phone, letters and lines that wait, and answers dialogs with "Ok" or "No".
   void Settle(double at_most_seconds = 120);
 
   // Each runs frames until the game has taken the click.
@@ -73,6 +73,8 @@ class Game : public support::App {
   Hands hands{*this};
 
  private:
+  bool MayWaitForClick() const;
+
   bool with_interface_;
 };
 

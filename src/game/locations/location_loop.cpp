@@ -87,6 +87,7 @@ void LocationLoop::FM_Playing_Normal() {
     gc_.twinkles.DoTwinkleHS();
   }
   gc_.inventory.FollowPointer();
+  gc_.tutorial.WatchHand();
   gc_.skipping = false;
   if (gc_.solver.Update()) return;
 

@@ -18,9 +18,13 @@ constexpr float kFadeInTime = 0.3f;
 
 void RepairLocation(Progress& p) {
   if (p.curloc >= 0) return;
-  p.curloc = p.seenfactory ? Place::FactoryYard : Place::HotelFront;
-  engine::log::Warning("Detected problem with curloc variable < 0! Setting it to {} ({} infront)", p.curloc,
-                       p.seenfactory ? "factory" : "hotel");
+  if (p.seenfactory) {
+    p.curloc = Place::FactoryYard;
+    engine::log::Warning("Detected problem with curloc variable < 0! Setting it to 6 (factory infront)");
+  } else {
+    p.curloc = Place::HotelFront;
+    engine::log::Warning("Detected problem with curloc variable < 0! Setting it to 0 (hotel infront)");
+  }
 }
 
 // The interface answers the event by loading the place's scene, whose pictures the next frame needs.
