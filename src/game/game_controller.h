@@ -133,6 +133,10 @@ class GameController final : public engine::Component, public bridge::IGameAPI, 
   void StartGame();
   // Leaves the game for the built-in main menu.
   void ExitGame();
+  // The game never pauses, and draws straight to the screen, so these have nothing to do.
+  void PauseGame(bool /*pause*/) {}
+  void RTOff() {}
+  void RTOn() {}
   bool IsGameInteractable() const { return gs == GS_PLAYING && ss == SS_NORMAL; }
   bool _ShowTutorialMessage(int messageId) { return notify._ShowTutorialMessage(messageId); }
 
