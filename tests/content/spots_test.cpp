@@ -23,6 +23,10 @@ const std::vector<std::vector<int>> kTakeTurns{// One spot in the place of anoth
                                                {190, 191},
                                                // An obstacle, and what clearing it lays open.
                                                {21, 22, 101, 102, 115},
+                                               {195, 196},
+                                               {197, 198},
+                                               {217, 218},
+                                               {236, 237},
                                                {77, 80, 81},
                                                {93, 12},
                                                {95, 13},
