@@ -36,6 +36,12 @@ const std::vector<std::vector<int>> kTakeTurns{// One spot in the place of anoth
                                                {31, 33},
                                                {4, 19},
                                                {175, 6},
+                                               {231, 232},
+                                               {228, 141},
+                                               {262, 269, 270, 271},
+                                               {263, 264},
+                                               {263, 265},
+                                               {285, 286, 287},
                                                {97, 106}};
 
 // Rows that are active together: the first must leave the others clear.
