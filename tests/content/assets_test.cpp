@@ -121,12 +121,14 @@ TEST_F(ShippedPack, HasThePicturesThatScriptsShow) {
   const struct {
     const char* name;
     int width, height;
-  } kSized[] = {{"ATM_CreditCard", 142, 85},   {"white", 128, 75},          {"blowtorch", 256, 256},
-                {"caughtfish", 49, 407},       {"fishingmask", 76, 600},    {"fishingrod", 471, 478},
-                {"fishingrod2", 234, 582},     {"secretbookpg0", 609, 600}, {"secretbookpaper1", 295, 366},
+  } kSized[] = {{"ATM_CreditCard", 142, 85},   {"white", 128, 75},
+                {"caughtfish", 49, 407},       {"fishingmask", 76, 600},
+                {"fishingrod", 471, 478},      {"fishingrod2", 234, 582},
+                {"secretbookpg0", 609, 600},   {"secretbookpaper1", 295, 366},
                 {"secretbookpaper2", 447, 480}};
   for (const auto& [name, width, height] : kSized) ExpectPicture(fmt::format("game/{}", name), width, height);
   ExpectPicture("game/screwdriver", 256, 512, Loc(79), 4);
+  ExpectPicture("game/blowtorch", 256, 256, Loc(60), 4);
   for (const char* name :
        {"raven", "gun", "dart", "moonlightpaper", "moonlightpaperblank", "Earlier", "Letter", "ElevatorBG0",
         "ElevatorDoorLeft", "ElevatorDoorRight", "ElevatorWallLeft", "ElevatorWallRight"}) {
