@@ -30,6 +30,7 @@
 #include "game/progress.h"
 #include "game/save_slots.h"
 #include "game/screen_fit.h"
+#include "game/scripts/cues.h"
 #include "game/scripts/script.h"
 #include "game/sounds.h"
 #include "game/stage.h"
@@ -119,6 +120,7 @@ class GameController final : public engine::Component, public bridge::IGameAPI, 
   // Each takes effect from the next frame.
   void Enter(SS state, int first_phase = 0);
   void StartAction(int number, int entry = 0);
+  void StartAction(Cue cue) { StartAction(cue.script, cue.entry); }
   void Award(int item);
   // Takes the view down and builds that of `curloc` and `curhos`; play then goes on in `nextss` and `nextphase`.
   void InitLoc();

@@ -121,6 +121,34 @@ TEST(Locations, AReplayEndsAtItsFirstChangeOfPlace) {
   EXPECT_FALSE(GameController::_instance);
 }
 
+TEST(Takes, TheTicketBoothClosesOnlyBehindTheSecondOfItsLastTwoItems) {
+  for (const auto& [first, second] : {std::pair{Item::Cheese, Item::BoneKey}, {Item::BoneKey, Item::Cheese}}) {
+    BareGame game({.arrange = [](Progress& p) {
+      p.curloc = Place::TicketBooth;
+      p.ldetshow[47] = p.ldetshow[105] = false;  // the clerk has her mole
+      p.ldetshow[90] = p.limgshow[171] = true;
+    }});
+    game.gc().Award(first);
+    game.WaitForRest();
+    EXPECT_EQ(game.progress().curloc, Place::TicketBooth);
+    EXPECT_TRUE(game.progress().ldetshow[15]);
+    game.gc().Award(second);
+    game.WaitForRest();
+    EXPECT_EQ(game.progress().curloc, Place::FairGate);
+    EXPECT_FALSE(game.progress().ldetshow[15]);
+  }
+}
+
+TEST(Takes, EachRingIsAnAchievementAndAllFourAnother) {
+  BareGame game(Place::PalmHouse);
+  for (const int ring : {Item::DawnRing, Item::NightRing, Item::NoonRing, Item::DuskRing}) {
+    game.gc().Award(ring);
+    game.WaitForRest();
+  }
+  EXPECT_THAT(game.heard.Take({"achieved"}), ElementsAre("achieved _ring_03", "achieved _ring_01", "achieved _ring_04",
+                                                         "achieved _ring_02", "achieved all_rings"));
+}
+
 TEST(Closeups, CloseOnAClickOutsideButTheCashMachineKeepsThePlayer) {
   BareGame game(Place::HotelLobby, {Item::BankCard});
   GameController& gc = game.gc();
@@ -148,8 +176,8 @@ TEST(Closeups, CloseOnAClickOutsideButTheCashMachineKeepsThePlayer) {
   gc.TryActivateHint();
   game.WaitForRest();
   EXPECT_EQ(gc.progress.curclup, 0);
-  EXPECT_THAT(game.heard.Take({"remark", "hint"}), ElementsAre("remark msg008 4", "remark msg008 4", "remark msg008 4",
-                                                               "remark msg008 4", "hint failed"));
+  EXPECT_THAT(game.heard.Take({"remark", "hint"}),
+              ElementsAre("remark msg008 4", "remark msg008 4", "remark msg008 4", "remark msg008 4", "hint failed"));
   game.ClickDetail(2);
   game.WaitForRest();
   EXPECT_FALSE(gc.IsCloseupActive() || gc.progress.ldetshow[39]);

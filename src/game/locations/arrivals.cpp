@@ -17,8 +17,8 @@ bool Remark(Game& gc, int message) {
   return !gc.skipping;
 }
 
-bool Play(Game& gc, int script, int entry = 0) {
-  if (!gc.skipping) gc.StartAction(script, entry);
+bool Play(Game& gc, Cue cue) {
+  if (!gc.skipping) gc.StartAction(cue);
   return !gc.skipping;
 }
 
@@ -30,6 +30,7 @@ bool PutDown(Game& gc, int item, int image) {
   return false;
 }
 
+// The lantern has lit the dials.
 bool PhotoIsDue(const Game& gc) { return gc.progress.lvidshow[20] && gc.HasInventoryItem(Item::Photo); }
 
 struct Arrival {
@@ -62,7 +63,7 @@ constexpr auto kArrivals = std::to_array<Arrival>({
     {Place::CellarStairs, 0, [](const Game& gc) { return !gc.progress.seenrat; },
      [](Game& gc) {
        gc.progress.seenrat = gc.skipping;  // otherwise the script sets it
-       return Play(gc, 507);
+       return Play(gc, cue::kRatRears);
      }},
     {Place::Workshop, 1, [](const Game& gc) { return gc.progress.limgshow[18] && !gc.darkcomment; },
      [](Game& gc) {
@@ -77,23 +78,23 @@ constexpr auto kArrivals = std::to_array<Arrival>({
      }},
     {Place::GateLock, 0.5f, PhotoIsDue,
      [](Game& gc) {
-       gc.StartAction(25);
+       gc.StartAction(cue::kPhotoIsProppedUp);
        return true;
      }},
     {Place::Microscope, 0.5f, [](const Game& gc) { return gc.HasInventoryItem(Item::Recipe); },
      [](Game& gc) {
-       gc.StartAction(56);
+       gc.StartAction(cue::kRecipeIsProppedUp);
        return true;
      }},
     {Place::Pit, 1, [](const Game& gc) { return !gc.progress.ombrelpeaks0done; },
      [](Game& gc) {
        gc.progress.ombrelpeaks0done = true;
-       return Play(gc, 534);
+       return Play(gc, cue::kPleaInThePit);
      }},
     // The game was closed with the fourth ring saved but the ending not yet begun.
     {Place::FactoryHall, 0, [](const Game& gc) { return gc.progress.cimgshow[42]; },
      [](Game& gc) {
-       gc.StartAction(80, 10);
+       gc.StartAction(cue::kDayEngineTurns);
        return true;
      }},
     {Place::Keypad, 0, [](const Game& gc) { return gc.HasInventoryItem(Item::LibraryCard); },
@@ -102,7 +103,7 @@ constexpr auto kArrivals = std::to_array<Arrival>({
      [](Game& gc) {
        gc.progress.moonsoundplayed = true;
        if (!gc.skipping) gc.sounds.Play(78);
-       return Play(gc, 534, 20);
+       return Play(gc, cue::kPleaOnTheTerrace);
      }},
     {Place::DressingRoom, 1,
      [](const Game& gc) { return !gc.progress.divawelcomespoken && gc.HasInventoryItem(Item::MoonLily); },
@@ -111,12 +112,12 @@ constexpr auto kArrivals = std::to_array<Arrival>({
      [](Game& gc) {
        gc.progress.divawelcomespoken = gc.progress.actiondone[AC::AC_ENTER_099] = true;
        gc.progress.limgshow[103] = false;
-       return Play(gc, 530);
+       return Play(gc, cue::kDivaWelcomes);
      }},
     {Place::DressingRoom, 1, [](const Game& gc) { return gc.progress.divaneedscream; },
      [](Game& gc) {
        gc.progress.divaneedscream = false;
-       return Play(gc, 530, 10);
+       return Play(gc, cue::kDivaScreams);
      }},
 });
 // clang-format on

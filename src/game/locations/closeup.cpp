@@ -15,6 +15,7 @@ using namespace world;
 using namespace world::CLUP;
 
 constexpr Vec2 kPanelSize(CLUPW, CLUPH);
+constexpr engine::Rect kPicture = {37, 95, 444, 321};  // within the panel; the rest is its frame and margin
 constexpr float kDimming = 0.5f;
 constexpr int kOpenSound = 11;
 constexpr int kCloseSound = 12;
@@ -57,7 +58,7 @@ void Closeup::OpenClUp() {
       {.texture = fmt::format("clup/CBG{:03}", closeup), .size = kPanelSize, .pivot = PIVOT_C, .name = "CBG"});
   gc_.notify._OnCloseupActivated(closeup);
   curclupUL = Vec2(CLUPS[closeup].centre.x, gc_.notify._GetCloseupY(closeup)) - kPanelSize / 2.f;
-  rcClUpBG = {curclupUL.x + 37, curclupUL.y + 95, 444, 321};
+  rcClUpBG = {curclupUL.x + kPicture.x, curclupUL.y + kPicture.y, kPicture.width, kPicture.height};
   Grow(spCBG, Vec2(0));
 
   for (int row = 0; row < CI::NUMCLUPIMGS; ++row) {
@@ -75,7 +76,7 @@ void Closeup::OpenClUp() {
   }
 
   gc_.sparkles.Suspend();
-  if (closeup == kRavensNest && !gc_.progress.seenraven) gc_.StartAction(516);
+  if (closeup == kRavensNest && !gc_.progress.seenraven) gc_.StartAction(cue::kRavenIsSeen);
 }
 
 // The offset is the sprite's from the panel's centre; it grows with the panel.

@@ -12,8 +12,6 @@ namespace {
 
 using namespace world;
 
-constexpr int kLiftScript = 518;
-
 struct ByLocation {
   int location;
   int value;
@@ -118,12 +116,12 @@ void Walk(GameController& gc, int target) {
   if (const int sound = LookUp(kEntrySounds, target); sound >= 0) gc.sounds.Play(sound);
 
   if (target == Place::FactoryYard) {
-    gc.StartAction(509);
+    gc.StartAction(cue::kThroughTheGreatGate);
   } else if (target == Place::LumleyHall && !p.ombrel1played) {
     p.ombrel1played = true;
-    gc.StartAction(508);
+    gc.StartAction(cue::kIntoLumleyHouse);
   } else if (target == Place::FactoryHall && !p.seenfactory) {
-    gc.StartAction(533);
+    gc.StartAction(cue::kIntoTheFactory);
   } else {
     gc.GoTo(target);
   }
@@ -135,7 +133,7 @@ void WalkThroughExit(GameController& gc) {
   Progress& p = gc.progress;
   const int target = gc.acparam;
   if (target < 0) return gc.StartAction(-target);
-  if (p.curloc == Place::Surgery && target == Place::Laboratory) return gc.StartAction(kLiftScript);
+  if (p.curloc == Place::Surgery && target == Place::Laboratory) return gc.StartAction(cue::kLiftRide);
   if (p.locaccessible[target]) return Walk(gc, target);
 
   if (target == Place::FactoryHall && p.actiondone[AC::AC_TAKE_047] && p.actiondone[AC::AC_USE_051_171]) {
@@ -148,7 +146,7 @@ void WalkThroughExit(GameController& gc) {
 }
 
 void LocInaccessible(GameController& gc) {
-  if (gc.acparam == Place::DressingRoom) return gc.StartAction(529);
+  if (gc.acparam == Place::DressingRoom) return gc.StartAction(cue::kBodyguardBarsTheDoor);
   const bool checked_in = gc.acparam == Place::RavenLane && gc.progress.roomcomment;
   const int message = checked_in ? 46 : LookUp(kLockedRemarks, gc.acparam);
   if (message >= 0) gc.messages.ShowMsg(message);
@@ -157,6 +155,7 @@ void LocInaccessible(GameController& gc) {
 void WalkBack(GameController& gc) {
   const Progress& p = gc.progress;
   if (LOC::LOCBACK[p.curloc] < 0) return;
+  // The tutorial keeps the player at the desk from the bell to the bank card.
   if (p.curloc == Place::Reception && p.curtutmsg >= 1 && p.curtutmsg <= 3) return;
   if (p.curloc == Place::HotelLobby && !p.roomcomment) return gc.messages.ShowMsg(41);
   for (const Unfinished& row : kUnfinished) {
@@ -164,7 +163,7 @@ void WalkBack(GameController& gc) {
   }
   if (p.curloc == Place::Laboratory) {
     gc.elevatorlevel = -1;
-    gc.StartAction(kLiftScript);
+    gc.StartAction(cue::kLiftRide);
   } else {
     gc.GoTo(LOC::LOCBACK[p.curloc]);
   }

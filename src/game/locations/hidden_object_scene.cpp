@@ -28,7 +28,9 @@ constexpr engine::Color HOSTEXTCOLOR = {0.85f, 0.69f, 0.44f};
 constexpr engine::Color HOSTEXTCOLORMYS = {0.14f, 0.63f, 0.71f};
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBeat = 0.5f;  // every stage of a flight, and of the reward, takes this long
+constexpr float kBeat = 0.5f;        // every stage of a flight, and of the reward, takes this long
+constexpr float kSpiralGrowth = 80;  // pixels per second
+constexpr Vec2 kRewardPlace{512, 354};
 constexpr float kSizeInList = 30;
 constexpr float kGreatestZoom = 2;
 
@@ -208,7 +210,7 @@ void HiddenObjectScene::GiveReward() {
   gui.spHOfound->Fade(0, 1, kBeat);
   gc_.stage.alMainFrame->SendToBack(gui.spHOfound);
   gc_.notify._OnHogSceneCompleted(item);
-  inventory.SlotSprite(freeind)->SetPos(512, 354);
+  inventory.SlotSprite(freeind)->SetPosVec(kRewardPlace);
   inventory.SlotSprite(freeind)->Fade(0, 1, kBeat);
   gc_.dosave = true;
 }
@@ -256,19 +258,21 @@ void HiddenObjectScene::Click() {
 void HiddenObjectScene::Find(int n) {
   Object& object = objects_[n];
   const PieceRect& found = PieceOf(n).found;
+  const Vec2 corner = spHOSBG->m_Pos + Corner(found) * spHOSBG->m_Scale;
   object.hostate = State::Circling;
   object.hotimer = kBeat;
-  object.circle_centre = spHOSBG->m_Pos + Corner(found) * spHOSBG->m_Scale;
+  object.FPx = corner.x;
+  object.FPy = corner.y;
   object.FPang = kPi;
   object.hofloatradius = 1;
   collectinghobjects = true;
 
   object.spHOSHOH->Disable();
   object.spHOSHOF->Enable();
-  object.spHOSHOF->SetPosVec(object.circle_centre);
+  object.spHOSHOF->SetPosVec(corner);
   gc_.stage.alMainFrame->BringToFront(object.spHOSHOF);
   auto& burst = media::Instantiator::Clone<engine::ParticleSystem>(refcollecthoparticles);
-  burst.object().SetLocalPosition({object.circle_centre + Size(found) * spHOSBG->m_Scale / 2.f, 0});
+  burst.object().SetLocalPosition({corner + Size(found) * spHOSBG->m_Scale / 2.f, 0});
   burst.object().DestroyAfter(burst.duration + burst.startLifetime);
   gc_.sounds.Play(kFoundSound);
 
@@ -295,8 +299,8 @@ void HiddenObjectScene::Collect(int n) {
       object.hotimer -= gc_.dt;
       if (object.hotimer > 0) {
         object.FPang += 2 * kPi * gc_.dt;
-        object.hofloatradius += 80 * gc_.dt;
-        sprite->SetPosVec(object.circle_centre +
+        object.hofloatradius += kSpiralGrowth * gc_.dt;
+        sprite->SetPosVec(Vec2(object.FPx, object.FPy) +
                           object.hofloatradius * Vec2(std::cos(object.FPang), std::sin(object.FPang)));
       } else {
         const Vec2 size = Size(PieceOf(n).found);

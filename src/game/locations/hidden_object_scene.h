@@ -54,7 +54,7 @@ class HiddenObjectScene {
     int mhoind = -1;  // its row of MYSTERYHO
     State hostate = State::Gone;
     float hotimer = 0;
-    Vec2 circle_centre{0};
+    float FPx = 0, FPy = 0;  // the centre of its circling
     float FPang = 0;
     float hofloatradius = 0;
   };

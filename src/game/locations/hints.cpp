@@ -28,7 +28,7 @@ AC::WalkthroughStep WhatToDo(const Progress& p, int step) {
   // The cleaning machine takes the flower only while a coin keeps it running.
   if (step == AC::AC_USE_106_016 && !p.cdetshow[what.detail]) {
     what.item = Item::Coin;
-    what.detail = 14;
+    what.detail = 14;  // its slot
   }
   return what;
 }
@@ -38,7 +38,10 @@ class RouteSearch {
  public:
   static constexpr int kBack = -1;
 
-  RouteSearch(const Progress& progress, int step) : p_(progress), step_(step) { hintlocfree.fill(true); }
+  RouteSearch(const Progress& progress, int step)
+      : p_(progress), step_(step), hinttargetloc(AC::ACTION[step].location) {
+    hintlocfree.fill(true);
+  }
 
   // The detail through which the way leaves the location, or kBack.
   std::optional<int> FirstExit(int location) {
@@ -53,7 +56,7 @@ class RouteSearch {
  private:
   bool LeadsThere(int location) {
     if (location < 0 || !p_.locaccessible[location] || !hintlocfree[location]) return false;
-    return location == AC::ACTION[step_].location || FirstExit(location);
+    return location == hinttargetloc || FirstExit(location);
   }
 
   int Destination(int row) const {
@@ -81,6 +84,7 @@ class RouteSearch {
 
   const Progress& p_;
   const int step_;
+  const int hinttargetloc;
   std::array<bool, LOC::NUMLOCS> hintlocfree;
 };
 
@@ -121,6 +125,7 @@ bool Hints::MarkSpot(int step) {
   const bool on_board = what.kind == AC::StepKind::Minigame && what.item < 0;
   if (!on_board && what.detail < 0) return false;
 
+  // An open closeup would cover a spot that lies outside it.
   if (what.closeup != gc_.progress.curclup) {
     if (gc_.closeup.RefusesToClose()) return false;
     gc_.closeup.CloseClUp();
@@ -139,7 +144,7 @@ bool Hints::MarkSpot(int step) {
 }
 
 void Hints::ShowTarget(Vec2 spot, int item) {
-  HideArrow();
+  HideArrow();  // one marker at a time, or the interface would put the item's picture on the arrow
   marker_ = spot;
   for (const Sprite& ring : spHintTarget) {
     ring->StopFade();

@@ -49,13 +49,14 @@ bool RunStoryEvents(GameController& gc) {
   }
   if (RunArrivalEvents(gc)) return true;
   if (!gc.HasInventoryItem(Item::AirRifle) || !gc.HasInventoryItem(Item::SleepDart)) return false;
-  gc.StartAction(532);  // the two are put together
+  gc.StartAction(cue::kRifleIsLoaded);
   return true;
 }
 
 void EnterScene(GameController& gc, int scene) {
   gc.progress.curhos = scene;
   gc.cursor.SetPointer(kCursorBusy);
+  // Only two scenes open with a sound.
   if (scene == 0) gc.sounds.Play(84);
   if (scene == 5) gc.sounds.Play(85);
   gc.GoTo(gc.progress.curloc);
@@ -131,6 +132,7 @@ void LocationLoop::ServeClick() {
   Requests& requests = gc_.requests;
   Pointer& pointer = gc_.pointer;
   const bool close = std::exchange(requests.apiRequestCloseCloseup, false) && gc_.IsCloseupActive();
+  // A skip that comes after its scene has ended would count as a click in every frame.
   requests.apiRequestSkipHog &= gc_.IsHogSceneActive();
   if (requests.apiRequestHint && gc_.hints.CanGive()) return gc_.hints.Give();
 

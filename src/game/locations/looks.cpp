@@ -134,16 +134,16 @@ int LookCloser(GameController& gc) {
       if (ClerkIsPaid(gc)) return gc.HasInventoryItem(Item::PlushMole) ? 158 : 157;
       return gc.HasInventoryItem(Item::Banknotes) ? 148 : 147;
     case 57:  // the claw crane's coin slot
-      if (!gc.minigames.mg1_running()) gc.StartAction(4, 10);
+      if (!gc.minigames.mg1_running()) gc.StartAction(cue::kCoinInClawCrane);
       return kNoRemark;
     case 83:  // where the sword belongs
       return gc.HasInventoryItem(Item::Sword) ? 31 : 32;
     case 102:  // the pinboard, without the clippings and with them
       return p.newstoplace == kNewspaperPages ? 83 : 84;
-    case 115:
+    case 115:  // the map, marked or not
       return p.limgshow[71] ? 73 : 85;
     case 282:  // the diva
-      gc.StartAction(530, 20);
+      gc.StartAction(cue::kDivaWantsCream);
       return kNoRemark;
     default:
       return kNoRemark;
@@ -173,20 +173,20 @@ void HandleConversation(GameController& gc, int person) {
       auto& done = gc.progress.actiondone;
       done[AC::AC_CLICK_136] = done[AC::AC_USE_047_136] = true;
       done[AC::AC_USE_047_137] = false;
-      return gc.StartAction(515);
+      return gc.StartAction(cue::kWilfNamesHisToll);
     }
     case kLocksmith:
-      return gc.StartAction(512);
+      return gc.StartAction(cue::kLocksmithTalks);
     case kInnkeeper:
-      return gc.StartAction(511);
+      return gc.StartAction(cue::kInnkeeperTalks);
     case kKeeper:
-      return gc.StartAction(527);
+      return gc.StartAction(cue::kZookeeperTalks);
     case kFlorist:
-      return gc.StartAction(523);
+      return gc.StartAction(cue::kFloristTalks);
     case kClerk:
-      return gc.StartAction(500, ClerkIsPaid(gc) ? 10 : 0);
+      return gc.StartAction(ClerkIsPaid(gc) ? cue::kClerkHasSoldOne : cue::kClerkSellsTickets);
     case kFisherman:
-      return gc.StartAction(506);
+      return gc.StartAction(cue::kFishermanTalks);
     default:
       if (person < 0) gc.StartAction(-person);
   }

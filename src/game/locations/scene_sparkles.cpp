@@ -34,20 +34,20 @@ void SceneSparkles::Reveal() {
 }
 
 void SceneSparkles::Stop() {
-  were_showing_ = false;
+  tempbool = false;
   HOSparticles->SetEnabled(false);
   HOSparticles->Stop();
   HOSparticles->Clear();
 }
 
 void SceneSparkles::Suspend() {
-  were_showing_ |= HOSparticles->enabled();
+  tempbool |= HOSparticles->enabled();
   HOSparticles->SetEnabled(false);
 }
 
 void SceneSparkles::Resume() {
-  if (were_showing_) HOSparticles->SetEnabled(true);
-  were_showing_ = false;
+  if (tempbool) HOSparticles->SetEnabled(true);
+  tempbool = false;
 }
 
 void SceneSparkles::BeginFadeIn() {

@@ -38,7 +38,7 @@ class SceneSparkles {
 
   GameController& gc_;
   engine::Handle<engine::ParticleSystem> HOSparticles;
-  bool were_showing_ = false;
+  bool tempbool = false;  // they were showing when they were suspended
 };
 
 }  // namespace game

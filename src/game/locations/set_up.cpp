@@ -1,11 +1,10 @@
 // Changing place: taking the view down, and building the next one over several frames behind the black sprite.
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/log.h"
 #include "engine/scenes.h"
 #include "game/game_controller.h"
+#include "game/locations/secret_book.h"
 #include "media/textures_container.h"
 #include "world/places.h"
 
@@ -56,24 +55,7 @@ void BuildLocation(GameController& gc) {
   gc.gui.spHOSpane->Disable();
 }
 
-void OpenSecretBook(GameController& gc) {
-  const Progress& p = gc.progress;
-  Stage& stage = gc.stage;
-  stage.spSpecial0 = stage.Create(stage.alLoc, {.texture = fmt::format("game/secretbookpg{}", p.secretbookpage),
-                                                .size = {609, 600},
-                                                .name = fmt::format("Secret Book Page {}", p.secretbookpage)});
-  // A loose sheet that has not been taken yet.
-  if (p.ldetshow[270]) {
-    stage.spSpecial2 = stage.Create(
-        stage.alLoc,
-        {.texture = "game/secretbookpaper1", .size = {295, 366}, .at = {128, 196}, .name = "Secret Book Paper 1"});
-  } else if (p.ldetshow[271]) {
-    stage.spSpecial2 = stage.Create(
-        stage.alLoc,
-        {.texture = "game/secretbookpaper2", .size = {447, 480}, .at = {90, 104}, .name = "Secret Book Paper 2"});
-  }
-}
-
+// In these two places the ambience that the player arrived with plays on; the dynamo is silent without its fuse.
 bool KeepsAmbience(const Progress& p) {
   return (p.curloc == Place::Nursery && !p.ldetshow[76]) || (p.curloc == Place::DynamoRoom && !p.limgshow[15]);
 }
@@ -93,21 +75,21 @@ void SetMood(GameController& gc) {
     p.passed_ride = 1;
     gc.notify._UnlockAchievement("_attraction_04");
   }
-  if (p.curloc == Place::ReadingDesk && p.secretbookpage >= 0) OpenSecretBook(gc);
+  if (p.curloc == Place::ReadingDesk && p.secretbookpage >= 0) OpenSecretBook(gc.stage, p);
   if (p.curloc == Place::GhostCrypt) p.ldetshow[67] = false;  // the sword, until the ghost raises it
 }
 
 void ApplyArrival(GameController& gc) {
   Progress& p = gc.progress;
   switch (p.curloc) {
-    case Place::HotelCorridor:
+    case Place::HotelCorridor:  // the concierge leaves his desk once Nell has gone upstairs
       p.limgshow[36] = p.lanimshow[2] = false;
       break;
     case Place::FactoryYard:
       p.actiondone[AC::AC_ENTER_006] = true;
       gc.inventory.RemoveInvObj(Item::FairTicket);
       break;
-    case Place::Workshop:
+    case Place::Workshop:  // while it is dark, that is remarked on at every visit
       if (p.limgshow[18]) gc.darkcomment = false;
       break;
     case Place::GateLock:

@@ -191,12 +191,20 @@ bool IsOtherHalfCarried(const GameController& gc, int item) {
   }
 }
 
-void AwardRing(GameController& gc, std::string_view ring) {
-  const auto& done = gc.progress.actiondone;
-  gc.notify._UnlockAchievement(ring);
-  if (done[AC_TAKE_080] && done[AC_TAKE_082] && done[AC_TAKE_083] && done[AC_TAKE_084]) {
-    gc.notify._UnlockAchievement("all_rings");
-  }
+struct RingAchievement {
+  ACT taken;
+  std::string_view name;
+};
+
+constexpr auto kRingAchievements = std::to_array<RingAchievement>(
+    {{AC_TAKE_080, "_ring_01"}, {AC_TAKE_082, "_ring_02"}, {AC_TAKE_083, "_ring_03"}, {AC_TAKE_084, "_ring_04"}});
+
+void AchieveIfRing(GameController& gc, int step) {
+  const auto ring = std::ranges::find(kRingAchievements, step, &RingAchievement::taken);
+  if (ring == kRingAchievements.end()) return;
+  gc.notify._UnlockAchievement(ring->name);
+  const auto is_taken = [&](const RingAchievement& any) { return gc.progress.actiondone[any.taken]; };
+  if (std::ranges::all_of(kRingAchievements, is_taken)) gc.notify._UnlockAchievement("all_rings");
 }
 
 void TakeBarrel(Progress& p, const Pickup& pickup) {
@@ -222,7 +230,7 @@ void ApplyEffects(GameController& gc, const Pickup& pickup) {
     case Item::FairTicket:
       p.locaccessible[Place::Fairground] = true;
       break;
-    case Item::Coin:
+    case Item::Coin:  // for the mole game and the claw crane
       p.mg_solvable[0] = p.mg_solvable[1] = true;
       break;
     case Item::Fuse:  // the dynamo runs down
@@ -241,7 +249,7 @@ void ApplyEffects(GameController& gc, const Pickup& pickup) {
     case Item::ToyGlider:
       p.locaccessible[Place::FactoryHall] = true;
       break;
-    case Item::Weight:
+    case Item::Weight:  // taken off the seesaw again, which swings back
       if (pickup.step != AC_TAKE_051_2) break;
       gc.view.ShowLImg(93);
       p.ldetshow[169] = p.ldetshow[171] = true;
@@ -258,7 +266,7 @@ void ApplyEffects(GameController& gc, const Pickup& pickup) {
     case Item::LibraryCard:  // the drawers are done with
       if (p.mg_done[9] && !p.ldetshow[147] && !p.ldetshow[181]) p.ldetshow[193] = false;
       break;
-    case Item::Net:
+    case Item::Net:  // the tool corner is done with, unless the coffee is still to come
       if (p.ldetshow[250]) break;
       p.ldetshow[252] = false;
       gc.closeup.CloseClUp();
@@ -272,14 +280,6 @@ void ApplyEffects(GameController& gc, const Pickup& pickup) {
     case Item::SecretBook:
       p.limgshow[128] = false;
       break;
-    case Item::NightRing:
-      return AwardRing(gc, "_ring_01");
-    case Item::DuskRing:
-      return AwardRing(gc, "_ring_02");
-    case Item::DawnRing:
-      return AwardRing(gc, "_ring_03");
-    case Item::NoonRing:
-      return AwardRing(gc, "_ring_04");
     default:
       break;
   }
@@ -315,6 +315,7 @@ Vec2 LiftItem(GameController& gc, int item) {
     ++p.numnewsinhand;
   }
   ApplyEffects(gc, pickup);
+  AchieveIfRing(gc, pickup.step);
   if (pickup.traits & kCloses) gc.closeup.CloseClUp();
   return pickup.traits & kInPanel ? gc.closeup.curclupUL + pickup.from : pickup.from;
 }
@@ -330,7 +331,7 @@ bool SettleItem(GameController& gc, int item) {
       p.ldetshow[39] = false;
       return false;
     case Item::ColdLantern:
-      gc.StartAction(505);
+      gc.StartAction(cue::kLanternIsRead);
       return false;
     case Item::NightRing:
     case Item::BackstagePass:
@@ -349,22 +350,23 @@ bool SettleItem(GameController& gc, int item) {
 }
 
 void LeaveWithItem(GameController& gc, int item) {
-  constexpr int kRingRemarks = 534;
   Progress& p = gc.progress;
   const int behind = LOC::LOCBACK[p.curloc];
+  const auto step_back_for = [&](Cue plea) {
+    gc.action = plea.script;
+    gc.GoTo(behind, SS_ACTION, plea.entry);
+  };
   switch (item) {
     case Item::NightRing:
     case Item::BackstagePass:
-      gc.action = kRingRemarks;
-      return gc.GoTo(behind, SS_ACTION, 40);
+      return step_back_for(cue::kPleaAfterNightRing);
     case Item::NoonRing:
-      p.lvidshow[10] = false;
-      gc.action = kRingRemarks;
-      return gc.GoTo(behind, SS_ACTION, 30);
+      p.lvidshow[10] = false;  // the laboratory's arcs, where the Ombrel will stand
+      return step_back_for(cue::kPleaAfterNoonRing);
     case Item::DuskRing:
-      return gc.StartAction(kRingRemarks, 60);
+      return gc.StartAction(cue::kPleaAfterDuskRing);
     case Item::DawnRing:
-      return gc.StartAction(kRingRemarks, 50);
+      return gc.StartAction(cue::kPleaAfterDawnRing);
     default:
       p.locaccessible[p.curloc] = false;
       gc.GoTo(behind);

@@ -121,9 +121,9 @@ void LocationView::BuildFog() {
   fog = LOC::FOG[gc_.progress.curloc];
   if (fog < 0) return;
   SetFog(fog, gc_.stage.Create(gc_.stage.alLoc, {.texture = fmt::format("game/fog{}", fog),
-                                                  .size = {FOGW[fog], FOGH[fog]},
-                                                  .at = {0, FOGYCOR[fog]},
-                                                  .name = fmt::format("Fog[{}]", fog)}));
+                                                 .size = {FOGW[fog], FOGH[fog]},
+                                                 .at = {0, FOGYCOR[fog]},
+                                                 .name = fmt::format("Fog[{}]", fog)}));
 }
 
 void LocationView::SetFog(int kind, Sprite layer) {
@@ -204,7 +204,7 @@ void LocationView::DoLocVids() {
     sprite->Play();
     lvtimer[row] = NextWait(ANIM::LOCVIDS[row]);
   }
-  if (p.curloc == Place::Pit) spvLocVid[7]->Disable();
+  if (p.curloc == Place::Pit) spvLocVid[7]->Disable();                             // the dust
   if (p.curloc == Place::BoilerRoom && !p.lvidshow[34]) spvLocVid[34]->Disable();  // the fire
 }
 

@@ -76,10 +76,10 @@ void PlatesAndMarbles::Build() {
 
 void PlatesAndMarbles::FadeInPieces() {
   for (const auto& row : spMG6_Plate) {
-    for (const Sprite& plate : row) s_.FadeIn(plate, 0.7f);
+    for (const Sprite& plate : row) s_.FadeInEvenWhenSkipping(plate, 0.7f);
   }
   for (const auto& row : spMG6_Marble) {
-    for (const Sprite& marble : row) s_.FadeIn(marble, 0.7f);
+    for (const Sprite& marble : row) s_.FadeInEvenWhenSkipping(marble, 0.7f);
   }
 }
 

@@ -30,7 +30,7 @@ void SafeButtons::Build() {
 
 void SafeButtons::FadeInLitButtons() {
   for (int i = 0; i < kButtons; ++i) {
-    if (Lit(i)) s_.FadeIn(spMG10_Button[i], 0.3f);
+    if (Lit(i)) s_.FadeInEvenWhenSkipping(spMG10_Button[i], 0.3f);
   }
 }
 

@@ -40,7 +40,7 @@ Step Converse(Script& s, const Talk& talk) {
 
 // Mrs Dabney, before (0) and after (10) she has sold Nell a ticket.
 Step Action500(Script& s) {
-  constexpr int kTicketSold = 10;
+  constexpr int kTicketSold = cue::kClerkHasSoldOne.entry;
   if (s.phase() == kEnds || s.phase() == kTicketSold + kEnds) {
     s.HideDetails({47});
     s.ShowDetails({105});

@@ -12,7 +12,7 @@ Step Action504(Script& s) {
     case 0:
       s.ClearMessage();
       s.game().tutorial.ClearTMsg();
-      s.game().twinkles.TWINKLEHSTIME = 5;
+      s.game().twinkles.TWINKLEHSTIME = Twinkles::kUsualPeriod;
       s.Sound(71);
       return s.Wait(1);
     case 1:
@@ -317,6 +317,7 @@ void TakeClippingFromPile(Script& s, int page) {
 
 // Any of the six clippings is pinned to the map (0); the bare board will not do.
 Step Action026(Script& s) {
+  constexpr int kFirstOnMap = 59, kFirstSeenFromRoom = 65;  // images, one for each page
   const int page = s.game().currentnews;
   switch (s.phase()) {
     case 0:
@@ -326,8 +327,8 @@ Step Action026(Script& s) {
       s.Sound(82);
       return s.Wait(0.1f);
     case 1:
-      s.FadeIn(s.Image(59 + page), 0.5f);
-      s.FlagImages({59 + page, 65 + page}, true);
+      s.FadeIn(s.Image(kFirstOnMap + page), 0.5f);
+      s.FlagImages({kFirstOnMap + page, kFirstSeenFromRoom + page}, true);
       s.MarkDone({static_cast<AC::ACT>(AC::AC_USE_026_102 + page)});
       return s.WaitForFades();
     case 2:

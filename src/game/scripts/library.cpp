@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "game/locations/secret_book.h"
 #include "game/scripts/stretches.h"
 #include "media/textures_container.h"
 
@@ -71,11 +72,6 @@ Step Action064(Script& s) { return Shelve(s, kPotionBook); }
 Step Action065(Script& s) { return Shelve(s, kTaleBook); }
 Step Action073(Script& s) { return Shelve(s, kHeartBook); }
 
-Sprite MakePage(Script& s, int page) {
-  const std::string name = fmt::format("Secret Book Page {}", page);
-  return s.MakeSprite(fmt::format("game/secretbookpg{}", page), {609, 600}, {}, {.name = name});
-}
-
 // The journal is laid on the book rest. Its open page stays in `spSpecial0` until the location is left.
 Step Action092(Script& s) {
   Sprite& page = s.game().stage.spSpecial0;
@@ -85,7 +81,7 @@ Step Action092(Script& s) {
       s.Sound(194);
       return s.Wait(0.1f);
     case 1:
-      page = MakePage(s, 0);
+      page = CreateBookPage(s.game().stage, 0);
       s.FadeIn(page, 0.2f);
       return s.WaitForFades();
     default:
@@ -98,26 +94,26 @@ Step Action092(Script& s) {
 }
 
 // No page turns until the sheet, which stays in `spSpecial2`, has been taken.
-void UncoverLooseSheet(Script& s, int sheet, Vec2 size, Vec2 at, int detail) {
-  const std::string name = fmt::format("Secret Book Paper {}", sheet);
-  s.game().stage.spSpecial2 = s.MakeSprite(fmt::format("game/secretbookpaper{}", sheet), size, at, {.name = name});
+void UncoverLooseSheet(Script& s, const LooseSheet& sheet) {
+  s.game().stage.spSpecial2 = CreateLooseSheet(s.game().stage, sheet);
   s.FadeIn(s.game().stage.spSpecial2, 0.5f);
   s.HideDetails({269});
-  s.ShowDetails({detail});
+  s.ShowDetails({sheet.detail});
 }
 
 // A page of the journal is turned.
 Step Action528(Script& s) {
-  constexpr int kRecipePage = 3, kMoonPage = 5, kLastPage = 6;
+  constexpr int kLastPage = 6;
   Stage& stage = s.game().stage;
   int& page = s.progress().secretbookpage;
   if (s.phase() == 0) {
     ++page;
-    stage.spSpecial1 = MakePage(s, page);
+    stage.spSpecial1 = CreateBookPage(stage, page);
     s.Sound(10);
     s.FadeIn(stage.spSpecial1, 0.5f);
-    if (page == kRecipePage) UncoverLooseSheet(s, 1, {295, 366}, {128, 196}, 270);
-    if (page == kMoonPage) UncoverLooseSheet(s, 2, {447, 480}, {90, 104}, 271);
+    for (const LooseSheet& sheet : kLooseSheets) {
+      if (sheet.page == page) UncoverLooseSheet(s, sheet);
+    }
     if (page == kLastPage) s.HideDetails({269});
     return s.WaitForFades();
   }

@@ -1,4 +1,5 @@
 // The toymaker's house, down to the hidden nursery, and the churchyard that keeps its key.
+#include "game/minigames/mechanisms.h"
 #include "game/scripts/stretches.h"
 
 namespace game::story {
@@ -69,7 +70,7 @@ Step Action010(Script& s) {
     case 1:
       s.ShowDetails({74});
       s.HideDetails({71});
-      s.progress().mg_solvable[2] = true;
+      s.progress().mg_solvable[Mechanisms::kNumber] = true;
       s.FlagImages({17, 18}, false);  // the darkness
       s.FlagImages({19}, true);
       s.ShowImage(32);
@@ -202,7 +203,7 @@ Step Action032(Script& s) {
       s.Sound(41);
       return s.Wait(0.3f);
     case 1:
-      s.FadeIn(s.CloseupImage(23), 0.5f);
+      s.FadeInEvenWhenSkipping(s.CloseupImage(23), 0.5f);
       s.FadeOut(s.CloseupImage(24), 0.5f);
       return s.WaitForFades(In::Closeup);
     default:

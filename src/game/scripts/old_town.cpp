@@ -153,21 +153,57 @@ Step Action516(Script& s) {
   return s.Finish();
 }
 
+// The images of Raven Lane.
+constexpr int kRavenOnNest = 172;
+constexpr int kFlowerInBeak = 173;
+constexpr int kRavensShadow = 174;
+constexpr int kBaubleOnTable = 175;
+
+constexpr int kRavenSwoops = 4;
+constexpr int kRavenHasFlown = 9;
+
+Step RavenFlight(Script& s) {
+  constexpr Vec2 kNest{880, -20}, kTable{510, 347}, kAway{-128, 256}, kBeak{21, 80}, kGround{605, 522};
+  Sprite& raven = s.game().stage.spSpecial0;
+  const Sprite flower = s.Image(kFlowerInBeak);
+  switch (s.phase()) {
+    case kRavenSwoops:
+      raven = s.MakeSprite("game/raven", {128, 160}, kNest, {.name = "raven"});
+      s.Animate(raven, 0, 15, 0.64f, SAEB_LOOP);
+      s.MoveTo(raven, kTable, 1.2f);
+      s.FadeIn(raven, 0.1f);
+      s.Sound(128);
+      s.FadeOut(s.Image(kRavenOnNest), 0.1f);
+      s.ShowImage(kFlowerInBeak);
+      flower->Move(kNest + kBeak, kTable + kBeak, 1.2f, SAEB_DISABLE);
+      return s.Wait(0.1f);
+    case kRavenSwoops + 1:
+      s.RemoveImage(kRavenOnNest);
+      return s.WaitUntil([=](Script&) { return flower->m_Pos.x <= kGround.x; });
+    case kRavenSwoops + 2:
+      flower->Enable();
+      flower->Move(kGround - Vec2{0, 100}, kGround, 0.7f);
+      return s.WaitForMove(raven);
+    case kRavenSwoops + 3:
+      s.MoveTo(raven, kAway, 2, SAEB_DISABLE);
+      s.MoveBy(s.Image(kBaubleOnTable), kAway - kTable, 2, SAEB_DISABLE);
+      return s.WaitForMove(flower);
+    default:
+      s.Sound(127);
+      return s.WaitForMove(raven).Then(kRavenHasFlown);
+  }
+}
+
 // The raven swoops on the bauble and lets go of the flower in its beak.
 Step Action105(Script& s) {
-  constexpr int kOnNest = 172, kFlower = 173, kShadow = 174, kBauble = 175;
-  constexpr Vec2 kNest{880, -20}, kTable{510, 347}, kAway{-128, 256}, kBeak{21, 80}, kGround{605, 522};
-  constexpr int kFlown = 9;
-  Sprite& raven = s.game().stage.spSpecial0;
-  const Sprite flower = s.Image(kFlower);
   switch (s.phase()) {
     case 0:
       s.UseUp(Item::Bauble);
       if (s.skipping()) {
-        s.RemoveImage(kOnNest);
-        s.ShowImage(kFlower);
+        s.RemoveImage(kRavenOnNest);
+        s.ShowImage(kFlowerInBeak);
         s.CloseCloseup();
-        return s.Goto(kFlown);
+        return s.Goto(kRavenHasFlown);
       }
       s.Sound(134);
       return s.Wait(0.01f);
@@ -178,45 +214,23 @@ Step Action105(Script& s) {
       s.FlagCloseupImages({16}, true);
       return s.Wait(0.3f);
     case 3:
-      s.ShowImage(kBauble);
+      s.ShowImage(kBaubleOnTable);
       s.CloseCloseup();
-      return s.Wait(1);
-    case 4:
-      raven = s.MakeSprite("game/raven", {128, 160}, kNest, {.name = "raven"});
-      s.Animate(raven, 0, 15, 0.64f, SAEB_LOOP);
-      s.MoveTo(raven, kTable, 1.2f);
-      s.FadeIn(raven, 0.1f);
-      s.Sound(128);
-      s.FadeOut(s.Image(kOnNest), 0.1f);
-      s.ShowImage(kFlower);
-      flower->Move(kNest + kBeak, kTable + kBeak, 1.2f, SAEB_DISABLE);
-      return s.Wait(0.1f);
-    case 5:
-      s.RemoveImage(kOnNest);
-      return s.WaitUntil([=](Script&) { return flower->m_Pos.x <= kGround.x; });
-    case 6:
-      flower->Enable();
-      flower->Move(kGround - Vec2{0, 100}, kGround, 0.7f);
-      return s.WaitForMove(raven);
-    case 7:
-      s.MoveTo(raven, kAway, 2, SAEB_DISABLE);
-      s.MoveBy(s.Image(kBauble), kAway - kTable, 2, SAEB_DISABLE);
-      return s.WaitForMove(flower);
-    case 8:
-      s.Sound(127);
-      return s.WaitForMove(raven);
-    case kFlown:
-      s.RemoveImage(kShadow);
-      s.RemoveImage(kBauble);
+      return s.Wait(1).Then(kRavenSwoops);
+    case kRavenHasFlown:
+      s.RemoveImage(kRavensShadow);
+      s.RemoveImage(kBaubleOnTable);
       s.HideDetails({177, 178});
       s.MarkDone({AC::AC_USE_105_012});
       return s.Next();
-    default:  // Nell picks it up unasked, and it is shown like the prize of a hidden-object scene
+    case kRavenHasFlown + 1:  // Nell picks it up unasked, and it is shown like the prize of a hidden-object scene
       s.HideDetails({27});
-      s.RemoveImage(kFlower);
+      s.RemoveImage(kFlowerInBeak);
       s.AddItem(Item::TarnishedFlower);
       s.game().notify._OnHogSceneCompleted(Item::TarnishedFlower);
       return s.Finish(AC::AC_TAKE_106);
+    default:
+      return RavenFlight(s);
   }
 }
 
@@ -272,7 +286,7 @@ constexpr Flower kDaisy{Item::Daisy, 13, 185, AC::AC_USE_109_011};
 constexpr Flower kTulip{Item::Tulip, 14, 186, AC::AC_USE_107_011};
 constexpr Flower kSunflower{Item::Sunflower, 15, 187, AC::AC_USE_108_011};
 constexpr std::array kFlowers{kRose, kViolet, kDaisy, kTulip, kSunflower};
-constexpr int kLockOpens = 10;
+constexpr int kLockOpens = cue::kFlowerLockOpens.entry;
 
 // The flowers go into the lock in any order; the fifth opens it.
 Step SetFlower(Script& s, const Flower& flower) {
@@ -289,7 +303,7 @@ Step SetFlower(Script& s, const Flower& flower) {
       s.ShowImage(flower.image);
       s.MarkDone({flower.step});
       const auto is_set = [&](const Flower& any) { return s.progress().cimgshow[any.closeup_image]; };
-      return std::ranges::all_of(kFlowers, is_set) ? s.Chain(102, kLockOpens) : s.Finish();
+      return std::ranges::all_of(kFlowers, is_set) ? s.Chain(cue::kFlowerLockOpens) : s.Finish();
     }
   }
 }

@@ -80,7 +80,7 @@ constexpr std::array<Plea, 7> kPleas{{
 
 // The Ombrel appears and speaks, and all else falls silent.
 Step Action534(Script& s) {
-  constexpr int kOnTerrace = 2, kInLaboratory = 3;
+  constexpr int kOnTerrace = cue::kPleaOnTheTerrace.entry / 10, kInLaboratory = cue::kPleaAfterNoonRing.entry / 10;
   s.PlayInFull();
   const int occasion = s.phase() / 10;
   const Plea& plea = kPleas.at(occasion);
@@ -154,7 +154,7 @@ void RaiseFinalAchievements(Script& s) {
   }
 }
 
-constexpr int kEngineTurns = 10;
+constexpr int kEngineTurns = cue::kDayEngineTurns.entry;
 
 Step Ending(Script& s) {
   constexpr int kIdle = kEngineTurns + 4;

@@ -37,9 +37,10 @@ struct Shrine {
   AC::ACT step;
 };
 
-constexpr Shrine kSunShrine{Item::SunSeal, 92, 20, "mg4_start", {0, 0}, 4, AC::AC_USE_022_092};
-constexpr Shrine kMoonShrine{Item::MoonSeal, 104, 51, "mg5_start", {0, 0}, 5, AC::AC_USE_033_104};
-constexpr Shrine kStarShrine{Item::StarSeal, 121, 34, "mg6_start", {664, 74}, 6, AC::AC_USE_034_121};
+constexpr Shrine kSunShrine{Item::SunSeal, 92, 20, "mg4_start", {0, 0}, TileRow::kNumber, AC::AC_USE_022_092};
+constexpr Shrine kMoonShrine{Item::MoonSeal, 104, 51, "mg5_start", {0, 0}, TileGrid::kNumber, AC::AC_USE_033_104};
+constexpr Shrine kStarShrine{Item::StarSeal,    121, 34, "mg6_start", {664, 74}, PlatesAndMarbles::kNumber,
+                             AC::AC_USE_034_121};
 
 // The phases in which a shrine's own script lays its puzzle out and lets it come to rest.
 constexpr int kLayOut = 4;
@@ -142,29 +143,17 @@ Step Action006(Script& s) {
       s.MarkDone({AC::AC_USE_006_088});
       return s.Carries(Item::Photo) ? s.Wait(0.5f) : s.Finish();
     default:
-      return s.Chain(25);
+      return s.Chain(cue::kPhotoIsProppedUp);
   }
 }
 
 // Nell props the photo up beside the lit dials, of her own accord.
 Step Action025(Script& s) {
-  switch (s.phase()) {
-    case 0:
-      s.Narrate(75);
-      return s.Wait(0.5f);
-    case 1:
-      s.Consume(Item::Photo);
-      return s.Wait(0.2f);
-    case 2:
-      s.FadeIn(s.Image(73), 1);
-      s.FlagImages({73}, true);
-      return s.WaitForFades();
-    default:
-      s.FlagImages({77}, false);
-      s.game().placingphoto = false;
-      s.SetUpMinigame(SymbolDials::kNumber);
-      return s.Finish();
-  }
+  if (s.phase() < kProppedUp) return PropUp(s, {.item = Item::Photo, .image = 73, .remark = 75});
+  s.FlagImages({77}, false);  // the lit hatch, seen from outside
+  s.game().placingphoto = false;
+  s.SetUpMinigame(SymbolDials::kNumber);
+  return s.Finish();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/service.h"
+#include "game/minigames/microscope.h"
 #include "game/minigames/picture_tiles.h"
 #include "game/minigames/safe_buttons.h"
 #include "game/scripts/stretches.h"
@@ -63,7 +64,7 @@ Step Action055(Script& s) {
       s.MarkDone({AC::AC_USE_055_195});
       return s.skipping() ? s.Finish() : s.Wait(0.7f);
     default:
-      return s.Chain(534, 10);
+      return s.Chain(cue::kPleaAtTheLift);
   }
 }
 
@@ -208,7 +209,6 @@ Step Teleport(Script& s, const Teleporter& booth) {
   if (rides_to_show <= 0) return s.FinishIn(booth.target);
   if (s.phase() == 0) {
     s.game().hints.HideArrow();
-    s.game().hints._locationHintActive = false;
     if (booth.needs_power && s.progress().limgshow[kUnpowered]) return s.Refuse(112);
     s.PlayVideo(booth.video);
     return s.WaitForVideo();
@@ -284,22 +284,10 @@ Step Action525(Script& s) {
 
 // Nell props the recipe up beside the microscope, of her own accord.
 Step Action056(Script& s) {
-  switch (s.phase()) {
-    case 0:
-      s.Narrate(137);
-      return s.Wait(0.5f);
-    case 1:
-      s.Consume(Item::Recipe);
-      return s.Wait(0.2f);
-    case 2:
-      s.FadeIn(s.Image(123), 1);
-      s.FlagImages({123}, true);
-      return s.WaitForFades();
-    default:
-      s.SetUpMinigame(11);
-      s.OfferInfoButton(0);
-      return s.Finish();
-  }
+  if (s.phase() < kProppedUp) return PropUp(s, {.item = Item::Recipe, .image = 123, .remark = 137});
+  s.SetUpMinigame(Microscope::kNumber);
+  s.OfferInfoButton(0);
+  return s.Finish();
 }
 
 // The dart is dipped in the sleeping draught.

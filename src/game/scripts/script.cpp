@@ -103,6 +103,11 @@ void Script::FadeIn(Sprite sprite, float seconds) {
   if (!skipping()) sprite->Fade(0, 1, seconds);
 }
 
+void Script::FadeInEvenWhenSkipping(Sprite sprite, float seconds) {
+  sprite->Enable();
+  sprite->Fade(0, 1, seconds);
+}
+
 void Script::FadeOut(Sprite sprite, float seconds) {
   if (skipping()) {
     sprite->Disable();
@@ -369,8 +374,8 @@ Step Script::Award(int item) {
   return HandedOver();
 }
 
-Step Script::Chain(int action, int phase) {
-  game_.StartAction(action, phase);
+Step Script::Chain(Cue cue) {
+  game_.StartAction(cue);
   return HandedOver();
 }
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/geometry.h"
+#include "game/scripts/cues.h"
 #include "media/sprite.h"
 #include "world/items.h"
 #include "world/places.h"
@@ -138,6 +139,7 @@ class Script {
   void Destroy(Sprite sprite);
   // Switches the sprite on as well.
   void FadeIn(Sprite sprite, float seconds);
+  void FadeInEvenWhenSkipping(Sprite sprite, float seconds);
   // Leaves the sprite off.
   void FadeOut(Sprite sprite, float seconds);
   void MoveTo(Sprite sprite, Vec2 end, float seconds, media::SAEB then = SAEB_STOP);
@@ -232,7 +234,7 @@ class Script {
   Step Refuse(int line);
   // On to the take sequence.
   Step Award(int item);
-  Step Chain(int action, int phase = 0);
+  Step Chain(Cue cue);
   // Enters another location and ends there in the location loop.
   Step FinishIn(int location);
   // Enters another location, where this sequence goes on at `phase`.

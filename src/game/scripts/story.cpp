@@ -41,6 +41,21 @@ void ShowSparkles(Script& s) {
   s.game().sparkles.EndFadeIn();
 }
 
+Step PropUp(Script& s, const Clue& clue) {
+  switch (s.phase()) {
+    case 0:
+      s.Narrate(clue.remark);
+      return s.Wait(0.5f);
+    case 1:
+      s.Consume(clue.item);
+      return s.Wait(0.2f);
+    default:
+      s.FadeIn(s.Image(clue.image), 1);
+      s.FlagImages({clue.image}, true);
+      return s.WaitForFades().Then(kProppedUp);
+  }
+}
+
 void LowerMusic(Script& s, float seconds) {
   const Sounds& sounds = s.game().sounds;
   sounds.mus->Fade(sounds.curmusic, sounds.musvol, 0, seconds, false);

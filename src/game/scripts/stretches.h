@@ -53,6 +53,16 @@ void Teach(Script& s, int step);
 void FadeSparklesIn(Script& s, float alpha_per_second);
 void ShowSparkles(Script& s);
 
+// A clue that Nell takes out of her bag unasked, and stands beside a puzzle.
+struct Clue {
+  int item;
+  int image;
+  int remark;
+};
+// Takes the phases before kProppedUp.
+Step PropUp(Script& s, const Clue& clue);
+inline constexpr int kProppedUp = 3;
+
 // The music alone falls silent, playing on, and comes back.
 void LowerMusic(Script& s, float seconds);
 void RaiseMusic(Script& s, float seconds);

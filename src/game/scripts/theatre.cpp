@@ -1,4 +1,5 @@
 // The theatre: the diva wants her bath hot before she parts with the Dusk Ring.
+#include "game/minigames/valves.h"
 #include "game/scripts/stretches.h"
 
 namespace game::story {
@@ -77,7 +78,7 @@ Step Action078(Script& s) {
       s.Consume(Item::BurningPaper);
       s.HideDetails({287});
       s.RemoveImage(158);
-      s.SetUpMinigame(16);
+      s.SetUpMinigame(Valves::kNumber);
       s.OfferInfoButton(0);
       return s.Finish(AC::AC_USE_078_287);
   }

@@ -155,7 +155,7 @@ Step RightCoffee(Script& s) {
       s.PlayVideo("zookeeper3", kZookeeper);
       return s.Wait(3.4f);
     case 11:
-      s.SayWithoutMarker(128);
+      s.game().messages.ShowMsg(128, /*dialog=*/true);  // on the instant path too
       return s.WaitForVideoOrClick();
     default:
       s.StartLocationVideo(41);  // he hums
