@@ -93,7 +93,7 @@ Step Action514(Script& s) {
   }
 }
 
-// The saw cuts a plank from the wall, once the column no longer pinches it.
+// The saw cuts the end off a long plank, once the column no longer pinches it.
 Step Action050(Script& s) {
   switch (s.phase()) {
     case 0:
