@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <glm/common.hpp>
 
 #include "app/launch.h"
 #include "app/registry.h"
@@ -52,17 +51,6 @@ void RemoveInterface(support::App& app) {
   for (const auto& listener : bridge::_GetGameListeners()) {
     if (listener) dynamic_cast<engine::Component&>(*listener).Destroy();
   }
-}
-
-// A point near `middle` that is good, with a little room on every side.
-std::optional<Vec2> SearchOutwards(Vec2 middle, const std::function<bool(Vec2)>& good) {
-  for (float reach = 0; reach < 300; reach += 2) {
-    for (const Vec2 way : {Vec2(0, -1), {1, 0}, {0, 1}, {-1, 0}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
-      const Vec2 point = glm::floor(middle + way * reach);
-      if (good(point) && good(point + 2.f) && good(point - 2.f)) return point;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -128,37 +116,6 @@ void Game::ClickAt(Vec2 design) {
   if (with_interface_) return hands.Tap(design);
   Click({design.x, static_cast<float>(platform().device.screen.height - 1) - design.y});
   Step(bridge::InputWrapper::MOUSE_CLICK_TIMEOUT + 1);
-}
-
-Vec2 Game::PointOn(int row) const {
-  game::GameController& game = gc();
-  const bool in_closeup = game.IsCloseupActive();
-  const Vec2 pointer = game.pointer.mpointer;
-  const auto reaches = [&](Vec2 point) {
-    game.pointer.mpointer = point;
-    const int hit = in_closeup ? game.closeup.DetailUnderPointer() : game.view.DetailUnderPointer();
-    game.pointer.mpointer = pointer;
-    return hit == row;
-  };
-  const auto point = SearchOutwards(in_closeup ? game.closeup.DetailCentre(row) : game.view.DetailCentre(row), reaches);
-  if (!point) throw std::runtime_error(fmt::format("Detail {} cannot be clicked: {}", row, Describe()));
-  return *point;
-}
-
-Vec2 Game::PointOnObject(int object) const {
-  const auto covers = [&](int n, Vec2 point) {
-    const media::Sprite sprite = gc().hidden_objects.HiddenSprite(n);
-    return sprite->isEnabled() && game::Pointer::IsOpaqueAt(sprite, point - sprite->m_Pos);
-  };
-  const auto reaches = [&](Vec2 point) {
-    int first = 0;
-    while (first < object && !covers(first, point)) ++first;
-    return first == object && covers(object, point);
-  };
-  const media::Sprite sprite = gc().hidden_objects.HiddenSprite(object);
-  const auto point = SearchOutwards(sprite->m_Pos + Vec2(sprite->m_Width, sprite->m_Height) / 2.f, reaches);
-  if (!point) throw std::runtime_error(fmt::format("Hidden object {} cannot be clicked: {}", object, Describe()));
-  return *point;
 }
 
 void Game::ClickDetail(int row) { ClickAt(PointOn(row)); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/game_controller.h"
+#include "harness/aim.h"
 #include "harness/hands.h"
 #include "support/app.h"
 
@@ -60,10 +61,8 @@ class Game : public support::App {
   // A detail of the open closeup, or else of the location.
   void ClickDetail(int row);
   void Use(int item, int detail);
-  // A point at which a click reaches that detail and no other.
-  engine::Vec2 PointOn(int row) const;
-  // Likewise for an object of the hidden-object scene.
-  engine::Vec2 PointOnObject(int object) const;
+  engine::Vec2 PointOn(int row) const { return harness::PointOnDetail(gc(), row); }
+  engine::Vec2 PointOnObject(int object) const { return harness::PointOnObject(gc(), object); }
 
   // Goes there as a script would, and settles.
   void Visit(int location);

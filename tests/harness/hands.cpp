@@ -34,6 +34,7 @@ constexpr double kAnimationSeconds = 0.25;
 constexpr int kMostScrolls = 40;
 
 engine::Affine DesignToScreen() {
+  if (!engine::Camera::Main()) throw std::runtime_error("The game's picture is not on the screen");
   return engine::Camera::Main()->WorldToScreen() * media::Instantiator::InstantiateParent()->toWorld();
 }
 

@@ -31,7 +31,10 @@ App::App(const std::filesystem::path& contentFolder, AppOptions options)
       application_(platform_, std::move(options.registry)) {}
 
 void App::Step(int frames) {
-  for (int i = 0; i < frames && !hasQuit_; ++i) hasQuit_ = !application_.Frame();
+  for (int i = 0; i < frames && !hasQuit_; ++i) {
+    hasQuit_ = !application_.Frame();
+    if (afterFrame) afterFrame();
+  }
 }
 
 void App::Run(double seconds) { Step(static_cast<int>(std::lround(seconds / platform_.frameSeconds))); }

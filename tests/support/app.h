@@ -91,6 +91,9 @@ class App {
   int Logged(std::string_view text) const;
   void ClearLog() { platform_.log.clear(); }
 
+  // Called after every frame, also in the middle of a gesture. What it throws leaves the call that ran the frame.
+  std::function<void()> afterFrame;
+
  private:
   void Send(engine::PlatformEvent event);
 

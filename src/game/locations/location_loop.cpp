@@ -140,7 +140,10 @@ void LocationLoop::ServeClick() {
     if (pointer.rmbpressed) gc_.inventory.DropInvObj();
     return;
   }
-  if (close) pointer.mpointer = Vec2(-1);
+  if (close) {  // it counts as a click beside the panel, wherever the pointer rests
+    pointer.mpointer = Vec2(-1);
+    actype = DetailType::None;
+  }
 
   if (gc_.IsInventoryItemSelected()) {
     UseHeldItem();
