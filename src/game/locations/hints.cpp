@@ -23,13 +23,15 @@ std::optional<int> OpenStep(const Progress& p) {
   return std::nullopt;
 }
 
-AC::WalkthroughStep WhatToDo(const Progress& p, int step) {
+AC::WalkthroughStep WhatToDo(const GameController& gc, int step) {
   AC::WalkthroughStep what = AC::ACTION[step];
   // The cleaning machine takes the flower only while a coin keeps it running.
-  if (step == AC::AC_USE_106_016 && !p.cdetshow[what.detail]) {
+  if (step == AC::AC_USE_106_016 && !gc.progress.cdetshow[what.detail]) {
     what.item = Item::Coin;
     what.detail = 14;  // its slot
   }
+  // The second hook takes whichever fish is left.
+  if (step == AC::AC_USE_059_241 && !gc.HasInventoryItem(what.item)) what.item = Item::OriginalFish;
   return what;
 }
 
@@ -121,7 +123,7 @@ bool Hints::HintStep() {
 }
 
 bool Hints::MarkSpot(int step) {
-  const AC::WalkthroughStep what = WhatToDo(gc_.progress, step);
+  const AC::WalkthroughStep what = WhatToDo(gc_, step);
   const bool on_board = what.kind == AC::StepKind::Minigame && what.item < 0;
   if (!on_board && what.detail < 0) return false;
 
