@@ -103,15 +103,16 @@ Label BuiltInGui::CreateLabel(std::string_view text, const engine::Rect& rect, e
 }
 
 std::vector<Label> BuiltInGui::CreateLines(std::string_view text, const engine::Rect& box, engine::Color color,
-                                           int max_lines) const {
+                                           int font_size, int max_lines) const {
   const std::vector<std::string_view> texts = SplitLines(text, max_lines);
   const auto count = static_cast<float>(texts.size());
-  const float gap = std::floor((box.height - kFontSize * count) / (count + 1) + 0.5f);
+  const auto height = static_cast<float>(font_size);
+  const float gap = std::floor((box.height - height * count) / (count + 1) + 0.5f);
   std::vector<Label> lines;
   float y = box.y + gap;
   for (const std::string_view line : texts) {
-    lines.push_back(CreateLabel(line, {box.x, y, box.width, kFontSize}, color));
-    y += kFontSize + gap;
+    lines.push_back(CreateLabel(line, {box.x, y, box.width, height}, color, font_size));
+    y += height + gap;
   }
   return lines;
 }

@@ -50,7 +50,7 @@ class BuiltInGui {
                     int font_size = kFontSize, std::string_view name = "Label") const;
   // A label for each of the text's first lines, spread evenly over the box's height.
   std::vector<Label> CreateLines(std::string_view text, const engine::Rect& box, engine::Color color,
-                                 int max_lines = 4) const;
+                                 int font_size = kFontSize, int max_lines = 4) const;
   static void DestroyLines(std::vector<Label>& lines);
 
   // Puts the page counter out of the way of something else, and back if it was showing.

@@ -16,6 +16,7 @@ namespace {
 // The built-in bars.
 constexpr float MSGY0 = 0, MSGH = 74;
 constexpr float MSGDLGY0 = 623, MSGDLGH = 120;
+constexpr int MSGFONTH = 20, MSGDLGFONTH = 20;
 constexpr engine::Color MSGCOLOR = {0.94f, 0.94f, 0.94f};
 constexpr engine::Color DIALOGCOLOR = {0.89f, 0.63f, 0.07f};
 constexpr engine::Color DIALOGCOLORMARY = {0.94f, 0.94f, 0.94f};
@@ -51,9 +52,12 @@ void Messages::ShowMsg(int msgind, bool dialog, bool Diru, float dur) {
 int Messages::LayOut(int msgind) {
   const std::string text = media::LocalizationWrapper::GetText(fmt::format("msg{:03}", msgind)).value_or("");
   BuiltInGui::DestroyLines(glMsg);
-  glMsg = ismsgdialog
-              ? gc_.gui.CreateLines(text, {0, MSGDLGY0, SCRW, MSGDLGH}, curmsgisDiru ? DIALOGCOLORMARY : DIALOGCOLOR)
-              : gc_.gui.CreateLines(text, {0, MSGY0, SCRW, MSGH}, MSGCOLOR);
+  if (ismsgdialog) {
+    const engine::Color color = curmsgisDiru ? DIALOGCOLORMARY : DIALOGCOLOR;
+    glMsg = gc_.gui.CreateLines(text, {0, MSGDLGY0, SCRW, MSGDLGH}, color, MSGDLGFONTH);
+  } else {
+    glMsg = gc_.gui.CreateLines(text, {0, MSGY0, SCRW, MSGH}, MSGCOLOR, MSGFONTH);
+  }
   return static_cast<int>(engine::DecodeUtf8(text).size());
 }
 

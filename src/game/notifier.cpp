@@ -114,8 +114,9 @@ void Notifier::_OnCloseupActivated(int closeup) const { Broadcast(&Listener::OnC
 float Notifier::_GetCloseupY(int closeupId) const {
   const auto original = static_cast<float>(world::CLUP::CLUPS[closeupId].centre.y);
   float y = original;
-  return AskListeners([&](Listener& listener) { return listener.OverrideCloseupY(closeupId, original, y); }) ? y
-                                                                                                             : original;
+  const bool overridden =
+      AskListeners([&](Listener& listener) { return listener.OverrideCloseupY(closeupId, original, y); });
+  return overridden ? y : original;
 }
 
 void Notifier::_OnShowMessage(int msgIndex, float duration) const {

@@ -11,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/random.h"
+#include "game/lessons.h"
 #include "save/player_prefs_x.h"
 #include "world/closeups.h"
 
@@ -57,6 +58,10 @@ constexpr Range kCount = {0, kLargest};
 constexpr Range kFraction = {0, 1};
 constexpr Range kSwitch = {0, 1};
 
+// One of `count` things, numbered from 0.
+constexpr Range OneOf(std::size_t count) { return {0, static_cast<double>(count) - 1}; }
+constexpr Range NoneOrOneOf(std::size_t count) { return {-1, OneOf(count).max}; }
+
 struct Rule {
   Value fallback = 0;          // when the key is missing or its value unusable
   std::optional<Value> fresh;  // in a new game, if not the fallback
@@ -71,13 +76,13 @@ template <class P, class Visit>
 void VisitWorld(P& p, const Visit& visit) {
   // A negative location is let through: entering it repairs it according to the story so far.
   visit("_curloc", p.curloc, {.range = {-kLargest, LOC::NUMLOCS - 1}});
-  visit("_curhos", p.curhos, {.fallback = -1, .range = {-1, HOS::NUMHOS - 1}});
+  visit("_curhos", p.curhos, {.fallback = -1, .range = NoneOrOneOf(HOS::NUMHOS)});
   visit("_objfound", p.objfound, {.fresh = [](int item) { return item == 0; }});
   visit("_hofound", p.hofound, {});
   visit("_mhovar", p.mhovar,
         {.fallback = 1,
          .fresh = [](int) { return engine::Random::Range(1, HOS::NUMMHOVARS); },
-         .range = {0, HOS::NUMMHOVARS - 1}});
+         .range = OneOf(HOS::NUMMHOVARS)});
   visit("_limgshow", p.limgshow, {.fallback = From(LI::LOCIMGS, &LI::LocationImage::shown)});
   visit("_ldetshow", p.ldetshow, {.fallback = From(LD::LOCDETS, &LD::LocationDetail::shown)});
   visit("_lanimshow", p.lanimshow, {.fallback = From(ANIM::LOCANIMS, &ANIM::Animation::shown)});
@@ -85,7 +90,7 @@ void VisitWorld(P& p, const Visit& visit) {
   visit("_cimgshow", p.cimgshow, {.fallback = From(CI::CLUPIMGS, &CI::CloseupImage::shown)});
   visit("_cdetshow", p.cdetshow, {.fallback = From(CD::CLUPDETS, &CD::CloseupDetail::shown)});
   visit("_Inv", p.Inv,
-        {.fallback = -1, .fresh = [](int entry) { return entry == 0 ? 0 : -1; }, .range = {-1, NUMINVITEMS - 1}});
+        {.fallback = -1, .fresh = [](int entry) { return entry == 0 ? 0 : -1; }, .range = NoneOrOneOf(NUMINVITEMS)});
   visit("_invidx", p.invidx, {.read = false});
   visit("_numinvobjs", p.numinvobjs, {.fresh = 1, .read = false});
   visit("_locaccesible", p.locaccessible, {.fallback = From(LOC::LOCACCESSIBLE)});  // spelled so in every save
@@ -94,7 +99,7 @@ void VisitWorld(P& p, const Visit& visit) {
 
 template <class P, class Visit>
 void VisitHelp(P& p, const Visit& visit) {
-  visit("_difflevel", p.difflevel, {.range = {0, NUMDIFFLEVELS - 1}, .kept = true});
+  visit("_difflevel", p.difflevel, {.range = OneOf(NUMDIFFLEVELS), .kept = true});
   visit("_showhosparticles", p.showhosparticles, {.fallback = true, .kept = true});
   visit("_hintmeter", p.hintmeter, {.fresh = 1, .range = kFraction, .important = false});
   visit("_hintfull", p.hintfull, {.fallback = true});
@@ -106,13 +111,14 @@ void VisitHelp(P& p, const Visit& visit) {
   visit("_helptimer", p.helptimer, {.kept = true, .important = false});
   visit("_loctimer", p.loctimer, {.range = kCount, .kept = true, .important = false});
   visit("_tutorialon", p.tutorialon, {.kept = true});
-  visit("_tutphase", p.tutphase, {.fallback = -1, .range = {-1, 10}, .kept = true});
-  visit("_curtutmsg", p.curtutmsg, {.fallback = -1, .range = {-1, 10}});
-  visit("_curclup", p.curclup, {.fallback = -1, .range = {-1, CLUP::NUMCLUPS - 1}});
+  visit("_tutphase", p.tutphase, {.fallback = -1, .range = NoneOrOneOf(kLessons), .kept = true});
+  visit("_curtutmsg", p.curtutmsg, {.fallback = -1, .range = NoneOrOneOf(kLessons)});
+  visit("_curclup", p.curclup, {.fallback = -1, .range = NoneOrOneOf(CLUP::NUMCLUPS)});
 }
 
 template <class P, class Visit>
 void VisitStory(P& p, const Visit& visit) {
+  constexpr int kSecretBookPages = 7;
   constexpr Range kPages = {0, kNewspaperPages};
   visit("_gamestart", p.gamestart, {.fallback = true});
   visit("_roomcomment", p.roomcomment, {});
@@ -131,7 +137,7 @@ void VisitStory(P& p, const Visit& visit) {
   visit("_seenrat", p.seenrat, {});
   visit("_seentutmsg10", p.seentutmsg10, {});
   visit("_seenraven", p.seenraven, {});
-  visit("_secretbookpage", p.secretbookpage, {.fallback = -1, .range = {-1, 6}});
+  visit("_secretbookpage", p.secretbookpage, {.fallback = -1, .range = NoneOrOneOf(kSecretBookPages)});
   visit("_divawelcomespoken", p.divawelcomespoken, {});
   visit("_divaneedscream", p.divaneedscream, {});
   visit("_seenfactory", p.seenfactory, {});
@@ -148,39 +154,39 @@ void VisitMinigames(P& p, const Visit& visit) {
   visit("_skipfull", p.skipfull, {});
   // The step at which such a sequence would go on is not saved, so it cannot be resumed.
   visit("_inminigame", p.inminigame, {.read = false});
-  visit("_mg0_timesplayed", p.mg0_timesplayed, {.range = {0, 10}});
+  visit("_mg0_timesplayed", p.mg0_timesplayed, {.range = {0, MG::kMostRoundsCounted}});
 
   // A new game keeps the boards: with `mg_set` cleared, each is set up again on its first visit.
   const auto board = [&](std::string_view key, auto& field, Range range = kSwitch, const Value& fallback = 0) {
     visit(key, field, {.fallback = fallback, .range = range, .kept = true});
   };
   board("_mg2_mechon", p.mg2_mechon);
-  board("_mg2_nummechson", p.mg2_nummechson, {0, 5});
+  board("_mg2_nummechson", p.mg2_nummechson, {0, MG::MG2_MECHCORS.size()});
   board("_mg2_goodsofar", p.mg2_goodsofar);
-  board("_mg3_symbol", p.mg3_symbol, {0, 7});
+  board("_mg3_symbol", p.mg3_symbol, OneOf(MG::MG3_NUMSYMBOLS));
   board("_mg4_curlevel", p.mg4_curlevel, {0, MG::MG4_NUMLEVELS});
   board("_mg4_tiles", p.mg4_tiles, kSwitch, From(MG::MG4_LEVELS[0]));
   board("_mg5_curlevel", p.mg5_curlevel, {0, MG::MG5_NUMLEVELS});
   board("_mg5_tiles", p.mg5_tiles, kSwitch, FromGrid(MG::MG5_LEVELS[0]));
-  board("_mg6_plates", p.mg6_plates, {-1, MG::MG6_NUMCOLORS - 1});
-  board("_mg6_marbles", p.mg6_marbles, {0, MG::MG6_NUMCOLORS - 1});
-  board("_mg7_timesplayed", p.mg7_timesplayed, {0, 10});
+  board("_mg6_plates", p.mg6_plates, NoneOrOneOf(MG::MG6_NUMCOLORS));
+  board("_mg6_marbles", p.mg6_marbles, OneOf(MG::MG6_NUMCOLORS));
+  board("_mg7_timesplayed", p.mg7_timesplayed, {0, MG::kMostRoundsCounted});
   board("_mg8_active", p.mg8_active);
-  board("_mg8_sugarchosen", p.mg8_sugarchosen, {-1, 3});
-  board("_mg8_milkchosen", p.mg8_milkchosen, {-1, 1});
-  board("_mg8_coffeechosen", p.mg8_coffeechosen, {-1, MG::MG8_NUMCOFFEES - 1});
-  board("_mg9_drawerstate", p.mg9_drawerstate, {0, 4});
+  board("_mg8_sugarchosen", p.mg8_sugarchosen, NoneOrOneOf(MG::MG8_SUGARCORS.size()));
+  board("_mg8_milkchosen", p.mg8_milkchosen, NoneOrOneOf(MG::MG8_MILKCORS.size()));
+  board("_mg8_coffeechosen", p.mg8_coffeechosen, NoneOrOneOf(MG::MG8_NUMCOFFEES));
+  board("_mg9_drawerstate", p.mg9_drawerstate, OneOf(MG::MG9_NUMPOSITIONS));
   board("_mg10_buttons", p.mg10_buttons, kSwitch, FromGrid(MG::MG10_STARTPOS));
-  board("_mg11_plateinmic", p.mg11_plateinmic, {-1, 5}, -1);
-  board("_mg12_tiles", p.mg12_tiles, {0, 15}, [](int cell) { return cell; });
-  board("_mg13_curquestion", p.mg13_curquestion, {-1, 5}, -1);
-  board("_mg15_symbol", p.mg15_symbol, {0, 9});
+  board("_mg11_plateinmic", p.mg11_plateinmic, NoneOrOneOf(MG::MG11_PLATECORS.size()), -1);
+  board("_mg12_tiles", p.mg12_tiles, OneOf(MG::MG12_NUMROWS * MG::MG12_NUMCOLUMNS), [](int cell) { return cell; });
+  board("_mg13_curquestion", p.mg13_curquestion, {-1, MG::MG13_SOL.size()}, -1);
+  board("_mg15_symbol", p.mg15_symbol, OneOf(MG::MG15_NUMSYMBOLS));
   board("_mg16_valves", p.mg16_valves);
   board("_mg18_nextchain", p.mg18_nextchain, {0, MG::MG18_NUMCHAINS});
-  board("_mg19_curhorse", p.mg19_curhorse, {0, MG::MG19_NUMHORSES - 1}, 2);
-  constexpr Range kMaze = {0, MG::MG21_LABWF - 1};
-  board("_mg21_balli", p.mg21_balli, kMaze, 15);
-  board("_mg21_ballj", p.mg21_ballj, kMaze, 6);
+  board("_mg19_curhorse", p.mg19_curhorse, OneOf(MG::MG19_NUMHORSES), MG::MG19_ORNAMENTHORSE);
+  constexpr Range kMaze = OneOf(MG::MG21_LABWF);
+  board("_mg21_balli", p.mg21_balli, kMaze, MG::MG21_STARTROW);
+  board("_mg21_ballj", p.mg21_ballj, kMaze, MG::MG21_STARTCOLUMN);
   for (int ghost = 0; ghost < MG::MG21_MAXGHOSTS; ++ghost) {
     board(fmt::format("_mg21_ghosti[{}]", ghost), p.mg21_ghosti[ghost], kMaze);
     board(fmt::format("_mg21_ghostj[{}]", ghost), p.mg21_ghostj[ghost], kMaze, ghost + 5);

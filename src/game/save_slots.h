@@ -10,6 +10,9 @@ class GameController;
 
 inline constexpr int NUMPLAYERS = 5;
 
+// How far the replay of a bonus scene has come. Once its location is entered, the next change of place ends it.
+enum Replay : int { kNoReplay, kReplayStarting, kReplayEntered };
+
 class SaveSlots {
  public:
   explicit SaveSlots(GameController& gc) : gc_(gc) {}
@@ -40,8 +43,7 @@ class SaveSlots {
   int actplr = -1;
   bool firstplayer = false;  // no slot had a name at start-up
   bool _gameLoaded = false;
-  // A bonus scene is replayed: 1 until its location is entered, then 2, when the next change of place ends it.
-  int extrasMode = 0;
+  int extrasMode = kNoReplay;
 
  private:
   GameController& gc_;

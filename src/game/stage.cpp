@@ -28,10 +28,11 @@ void Stage::Init() {
 
   if (!spBlack) {
     spBlack = Create(alBlack, {"game/Black", {64, 32}, rcLocPic.center(), PIVOT_C, 0, false});
-    spBlack->SetScale(50);
+    spBlack->SetScale(50);  // enough for the widest screen
   }
-  if (!spSaving)
+  if (!spSaving) {
     spSaving = Create(alBlack, {.texture = "game/saving", .size = {256, 128}, .at = {384, 236}, .shown = false});
+  }
 }
 
 Sprite Stage::Create(const AlbumHandle& album, const SpriteRecipe& recipe) const {

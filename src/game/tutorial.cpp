@@ -17,8 +17,7 @@ constexpr engine::Color TMSGCOLOR = {0.94f, 0.94f, 0.94f};
 constexpr engine::Rect kPanel = {256, 60, 512, 128};
 constexpr engine::Rect kQuestionPanel = {256, 236, 512, 128};
 constexpr int kQuestionText = 100;
-constexpr int kLastMessage = 9;
-constexpr int kRiddleMessage = 10;
+constexpr int kWardrobeScene = 6, kFirstRiddleScene = 0;
 constexpr float kEagerTwinklePeriod = 1.8f;
 
 struct Arrow {
@@ -29,18 +28,18 @@ struct Arrow {
 };
 
 constexpr std::array<Arrow, 12> kArrows = {{
-    {0, 0, {540, 500}},
-    {1, 3, {360, 510}},
-    {2, 3, {320, 680}},
-    {2, 0, {500, 420}},
-    {3, 0, {500, 420}},
-    {4, 0, {240, 190}},
-    {5, 1, {795, 300}},
-    {6, 2, {140, 650}},
-    {7, 3, {150, 670}},
-    {8, 2, {770, 400}, Place::Jetty},
-    {8, 0, {500, 380}, Place::TicketBooth},
-    {10, 2, {540, 645}},
+    {kLessonWalk, 0, {540, 500}},
+    {kLessonBell, 3, {360, 510}},
+    {kLessonInventory, 3, {320, 680}},
+    {kLessonInventory, 0, {500, 420}},
+    {kLessonOfferCard, 0, {500, 420}},
+    {kLessonTake, 0, {240, 190}},
+    {kLessonEnterScene, 1, {795, 300}},
+    {kLessonFindObjects, 2, {140, 650}},
+    {kLessonHintButton, 3, {150, 670}},
+    {kLessonTalk, 2, {770, 400}, Place::Jetty},
+    {kLessonTalk, 0, {500, 380}, Place::TicketBooth},
+    {kLessonRiddles, 2, {540, 645}},
 }};
 
 std::string TextOf(int message) {
@@ -49,17 +48,18 @@ std::string TextOf(int message) {
 
 // The message that goes with the place just entered, or -1.
 int MessageOnArrival(const Progress& p) {
-  if (p.curloc == Place::Reception && p.tutphase == 1) return 1;
-  if (p.curtutmsg == 1 && p.curloc != Place::Reception) return -1;
-  if (p.curtutmsg == 5 && p.curloc != Place::TobysRoom) return -1;
-  if ((p.curtutmsg == 6 || p.curtutmsg == 7) && p.curhos != 6) return -1;
+  if (p.curloc == Place::Reception && p.tutphase == kLessonBell) return kLessonBell;
+  if (p.curtutmsg == kLessonBell && p.curloc != Place::Reception) return -1;
+  if (p.curtutmsg == kLessonEnterScene && p.curloc != Place::TobysRoom) return -1;
+  if ((p.curtutmsg == kLessonFindObjects || p.curtutmsg == kLessonHintButton) && p.curhos != kWardrobeScene) return -1;
   if (p.curloc == Place::TicketBooth || p.curloc == Place::Jetty) {
-    if (p.tutphase == 8) return 8;
-  } else if (p.curtutmsg == 8) {
+    if (p.tutphase == kLessonTalk) return kLessonTalk;
+  } else if (p.curtutmsg == kLessonTalk) {
     return -1;
   }
-  if (p.tutphase == 9 && (p.curloc == Place::ClawCrane || p.curloc == Place::MoleGame)) return kLastMessage;
-  return p.curtutmsg == kRiddleMessage && p.curhos != 0 ? -1 : p.curtutmsg;
+  if (p.tutphase == kLessonMinigame && (p.curloc == Place::ClawCrane || p.curloc == Place::MoleGame))
+    return kLessonMinigame;
+  return p.curtutmsg == kLessonRiddles && p.curhos != kFirstRiddleScene ? -1 : p.curtutmsg;
 }
 
 }  // namespace
@@ -98,12 +98,12 @@ void Tutorial::FM_Playing_Tutorial() {
       gc_.ss = SS_NORMAL;
     } else if (answer == 1) {
       gc_.progress.tutorialon = true;
-      gc_.progress.tutphase = 0;
+      gc_.progress.tutphase = kLessonWalk;
       gc_.gptimer = 0.5f;
       gc_.phase = kBegin;
     }
   } else if (gc_.WaitIsOver()) {
-    ShowTutorialMsg(0);
+    ShowTutorialMsg(kLessonWalk);
     gc_.ss = SS_NORMAL;
   }
 }
@@ -116,7 +116,7 @@ void Tutorial::Ask() {
     spTutorialYesBtn = stage.Create(stage.alTutorial, {"game/TutorialYesBtn", {77, 45}, {345, 313}});
     spTutorialNoBtn = stage.Create(stage.alTutorial, {"game/TutorialNoBtn", {77, 45}, {603, 313}});
     glTMsg = gc_.gui.CreateLines(TextOf(kQuestionText), {kQuestionPanel.x, kQuestionPanel.y, kQuestionPanel.width, 77},
-                                 TMSGCOLOR, 2);
+                                 TMSGCOLOR, BuiltInGui::kFontSize, /*max_lines=*/2);
     return;
   }
   gc_.requests.apiTutorialPromptResponse = -1;
@@ -151,9 +151,9 @@ void Tutorial::ShowTutorialMsg(int tutmsg) {
   }
   PlaceArrows(tutmsg);
 
-  if (tutmsg == 1) gc_.twinkles.TWINKLEHSTIME = kEagerTwinklePeriod;
-  if (tutmsg == kRiddleMessage) gc_.progress.seentutmsg10 = true;
-  if (tutmsg == kLastMessage && GameController::apiDisableOldGUI) {
+  if (tutmsg == kLessonBell) gc_.twinkles.TWINKLEHSTIME = kEagerTwinklePeriod;
+  if (tutmsg == kLessonRiddles) gc_.progress.seentutmsg10 = true;
+  if (tutmsg == kLessonMinigame && GameController::apiDisableOldGUI) {
     TurnOff();
     engine::log::Info("TUTORIAL COMPLETE!");
   }
@@ -187,7 +187,7 @@ void Tutorial::Suspend() {
 void Tutorial::Resume() {
   const Progress& p = gc_.progress;
   if (!p.tutorialon) return;
-  if (p.curloc == Place::HotelLobby && p.tutphase == 0) {
+  if (p.curloc == Place::HotelLobby && p.tutphase == kLessonWalk) {
     PointToReception();
   } else if (const int message = MessageOnArrival(p); message >= 0) {
     ShowTutorialMsg(message);
@@ -198,7 +198,7 @@ void Tutorial::Resume() {
 void Tutorial::PointToReception() {
   constexpr int kToReception = 7;
   Progress& p = gc_.progress;
-  p.tutphase = 1;
+  p.tutphase = kLessonBell;
   p.curtutmsg = -1;
   p.ldetshow[8] = p.ldetshow[39] = false;
   gc_.hints.ShowArrow(static_cast<int>(world::LD::LOCDETS[kToReception].type), gc_.view.DetailCentre(kToReception),
@@ -213,10 +213,10 @@ void Tutorial::Advance(int tutmsg, int next_phase) {
 
 void Tutorial::WatchHand() {
   Progress& p = gc_.progress;
-  if (!p.tutorialon || p.tutphase != 2 || gc_.inventory.HeldItem() != world::Item::BankCard) return;
-  p.tutphase = 3;
+  if (!p.tutorialon || p.tutphase != kLessonInventory || gc_.inventory.HeldItem() != world::Item::BankCard) return;
+  p.tutphase = kLessonOfferCard;
   // The interface would show this in a dialog, which would break the drag off.
-  if (!GameController::apiDisableOldGUI) ShowTutorialMsg(3);
+  if (!GameController::apiDisableOldGUI) ShowTutorialMsg(kLessonOfferCard);
 }
 
 bool Tutorial::PanelShows(int tutmsg) const { return gc_.progress.curtutmsg == tutmsg && spTMSGBG->isEnabled(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/built_in_gui.h"
+#include "game/lessons.h"
 #include "game/stage.h"
 
 namespace game {
@@ -12,7 +13,15 @@ namespace game {
 class GameController;
 
 // The swing of an arrow that points in each direction.
-inline constexpr std::array<Vec2, 6> TUTARROWMOVEVEC = {{{0, -20}, {-20, 20}, {-20, 0}, {20, 0}, {20, 20}, {0, 20}}};
+inline constexpr float TUTARROWMOVEDELTA = 20;
+inline constexpr std::array<Vec2, 6> TUTARROWMOVEVEC = {{
+    {0, -TUTARROWMOVEDELTA},
+    {-TUTARROWMOVEDELTA, TUTARROWMOVEDELTA},
+    {-TUTARROWMOVEDELTA, 0},
+    {TUTARROWMOVEDELTA, 0},
+    {TUTARROWMOVEDELTA, TUTARROWMOVEDELTA},
+    {0, TUTARROWMOVEDELTA},
+}};
 inline constexpr float TUTARROWMOVEDUR = 0.3f;
 
 // The pulsing arrow of the tutorial and the hints. Its frames point in the directions of TUTARROWMOVEVEC.

@@ -39,8 +39,8 @@ struct Outline {
 };
 
 // The order of the four steering buttons of the crane and of the maze, and the step that each stands for.
-enum Direction { kLeft, kRight, kUp, kDown };
-inline constexpr std::array<glm::ivec2, 4> kDirections{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+enum Direction { kLeft, kRight, kUp, kDown, kNumDirections };
+inline constexpr std::array<glm::ivec2, kNumDirections> kDirections{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
 inline constexpr int NUMMINIGAMES = 22;  // numbers 17 and 20 have no minigame
 
@@ -54,6 +54,9 @@ constexpr std::array<bool, NUMMINIGAMES> FlagsOf(std::initializer_list<int> mini
 inline constexpr auto MG_SOLVABLE = FlagsOf({7, 8, 9, 13, 14, 15, 19});
 // Has an info sheet.
 inline constexpr auto MG_INFOEXISTS = FlagsOf({0, 1, 2, 4, 5, 6, 9, 10, 11, 12, 13, 15, 16, 18, 21});
+
+// The timed rounds get easier with each one that is lost, up to this many.
+inline constexpr int kMostRoundsCounted = 10;
 
 // 0: the mole hammer.
 inline constexpr float MG0_TIME = 30;
@@ -159,20 +162,22 @@ inline constexpr float MG7_TARGETMOVEDUR = 0.2f;
 inline constexpr float MG7_TARGETUPDUR = 1.2f;
 inline constexpr glm::vec2 MG7_TIMETOPPOS{12, 112};
 inline constexpr glm::vec2 MG7_TIMEBOTTOMPOS{12, 449};
-inline constexpr std::array<glm::vec2, 14> MG7_TARGETSIZE{{{79, 122},
-                                                           {79, 122},
-                                                           {79, 122},
-                                                           {79, 122},
-                                                           {79, 122},
-                                                           {91, 142},
-                                                           {91, 142},
-                                                           {91, 142},
-                                                           {91, 142},
-                                                           {91, 142},
-                                                           {141, 140},
-                                                           {141, 140},
-                                                           {141, 140},
-                                                           {141, 140}}};
+inline constexpr std::array<glm::vec2, 14> MG7_TARGETSIZE{{
+    {79, 122},
+    {79, 122},
+    {79, 122},
+    {79, 122},
+    {79, 122},  // the back row
+    {91, 142},
+    {91, 142},
+    {91, 142},
+    {91, 142},
+    {91, 142},  // the middle row
+    {141, 140},
+    {141, 140},
+    {141, 140},
+    {141, 140},  // the front row
+}};
 inline constexpr std::array<Target, 14> MG7_TARGETCOR{{
     {{652, 203}, {652, 101}},
     {{558, 203}, {558, 101}},
@@ -217,6 +222,7 @@ inline constexpr std::array<Box, 8> MG8_COFFEECORS{{
 inline constexpr std::array<int, 3> MG8_SOL{2, 1, 3};  // sugar, milk, coffee
 
 // 9: the drawers.
+inline constexpr int MG9_NUMPOSITIONS = 5;
 // Row 5 * drawer + position.
 inline constexpr std::array<Box, 20> MG9_DRAWERCORS{{
     {288, 64, 0, 170},   {288, 224, 0, 186},   {288, 272, 0, 186},   {288, 352, 0, 186},   {288, 400, 0, 186},
@@ -306,16 +312,18 @@ inline constexpr std::array<int, 12> MG13_KEYSOUND{228, 229, 228, 230, 229, 228,
 inline constexpr std::array<int, 5> MG13_SOL{27, 60, 5, 44, 4};
 
 // 14: the code keypad.
-inline constexpr std::array<glm::vec2, 10> MG14_BUTTONPOS{{{522, 437},
-                                                           {450, 368},
-                                                           {523, 368},
-                                                           {594, 368},
-                                                           {450, 298},
-                                                           {522, 298},
-                                                           {594, 298},
-                                                           {451, 230},
-                                                           {521, 230},
-                                                           {593, 230}}};
+inline constexpr std::array<glm::vec2, 10> MG14_BUTTONPOS{{
+    {522, 437},  // 0
+    {450, 368},
+    {523, 368},
+    {594, 368},  // 1 to 3
+    {450, 298},
+    {522, 298},
+    {594, 298},  // 4 to 6
+    {451, 230},
+    {521, 230},
+    {593, 230},  // 7 to 9
+}};
 inline constexpr std::array<glm::vec2, 8> MG14_DIGITPOS{
     {{298, 112}, {340, 112}, {382, 112}, {425, 112}, {467, 112}, {509, 112}, {552, 112}, {593, 112}}};
 inline constexpr std::array<int, 8> MG14_SOL{9, 4, 4, 6, 6, 0, 6, 3};
@@ -356,6 +364,8 @@ inline constexpr int MG21_LABWF = 16;  // in cells
 inline constexpr int MG21_LABHF = 16;
 inline constexpr float MG21_FW = 32;  // of one cell
 inline constexpr float MG21_FH = 32;
+inline constexpr int MG21_STARTROW = 15;
+inline constexpr int MG21_STARTCOLUMN = 6;
 inline constexpr int MG21_MAXGHOSTS = 3;
 inline constexpr std::array<int, 3> MG21_NUMGHOSTS{2, 3, 3};  // by difficulty
 inline constexpr float MG21_LABX = 126;

@@ -113,7 +113,7 @@ TEST(Locations, TheTwinkleVisitsTheShownSpotsInTurnOnTheEasiestLevel) {
 
 TEST(Locations, AReplayEndsAtItsFirstChangeOfPlace) {
   harness::Game game;
-  game.gc().saves.extrasMode = 1;
+  game.gc().saves.extrasMode = kReplayStarting;
   game.Visit(Place::Park);
   game.gc().TryActivateBackButton();
   game.Step(3);

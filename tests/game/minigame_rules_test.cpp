@@ -241,7 +241,7 @@ TEST(ValveRules, TheyAreStuckUntilTheFireBurnsAndAReplayEndsInTheExtrasMenu) {
   EXPECT_THAT(game.progress().mg16_valves, Each(0));
 
   game.progress().mg_solvable[16] = true;
-  game.gc().saves.extrasMode = 2;
+  game.gc().saves.extrasMode = kReplayEntered;
   game.player.Solve();
   game.Step(2);
   EXPECT_FALSE(GameController::_instance);

@@ -141,12 +141,12 @@ void GameController::GoTo(int location, SS then, int then_phase) {
 }
 
 void GameController::InitLoc() {
-  if (saves.extrasMode == 2) {
+  if (saves.extrasMode == kReplayEntered) {
     engine::Scenes::MoveToActiveScene(object());
     engine::Scenes::Load("ExtrasMenu");
     return;
   }
-  if (saves.extrasMode == 1) saves.extrasMode = 2;
+  if (saves.extrasMode == kReplayStarting) saves.extrasMode = kReplayEntered;
   RepairLocation(progress);
 
   view.Free();

@@ -31,6 +31,7 @@ void PauseMenu::Init() {
   spIGOBack = stage.Create(stage.alIGO, {"menu/IGOback", {135, 40}, {444, 452}});
   spFS = stage.Create(stage.alIGO, {"menu/btnFS", {256, 40}, {381, 406}});
   spFSOnOff = stage.Create(stage.alIGO, {"menu/FSOnOff", {189, 29}, {428, 411}});
+  spFSOnOff->SetIndex(gc_.screen.windowed ? 1 : 0);
   stage.alIGO->Disable();
 }
 
@@ -90,6 +91,7 @@ void PauseMenu::Choose() {
   gc_.messages.ClearMsg();
   sounds.mus->Fade(sounds.curmusic, sounds.musvol, 0, kHush, true);
   sounds.amb->Fade(sounds.curambient, sounds.ambvol, 0, kHush, true);
+  sounds.ForgetTracks();  // or the menu's music would start their fade afresh
   gc_.stage.spSaving->Enable();
   gc_.phase = kSave;
 }
@@ -114,7 +116,9 @@ void PauseMenu::FM_Playing_IGO() {
     gc_.phase = 1;
     return;
   }
-  if (!PollButtons(gc_, {spIGOBack})) return sliders_.Follow(VolumeSliders::Effects::FollowAtOnce);
+  const bool on_back = gc_.pointer.MPointerInSprite(spIGOBack);
+  spIGOBack->SetIndex(on_back ? 1 : 0);
+  if (!on_back || !gc_.pointer.lmbpressed) return sliders_.Follow(VolumeSliders::Effects::FollowAtOnce);
   sliders_.Close();
   gc_.stage.alIGO->Disable();
   gc_.stage.alGP->Enable();

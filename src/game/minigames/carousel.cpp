@@ -10,14 +10,18 @@ constexpr MG::Box kLever{128, 512, 860, 400};  // it turns about its centre, bel
 constexpr Vec2 kLeverKnob{924, 431};
 constexpr MG::Box kOrnament{MG::MG19_ORNAMENTSIZE.x, MG::MG19_ORNAMENTSIZE.y, MG::MG19_ORNAMENTPOS.x,
                             MG::MG19_ORNAMENTPOS.y};
+constexpr int kFirstHorse = 3;  // three pulls away from the ornament
 constexpr Vec2 kInFront{0, 88};
-constexpr Vec2 kOneHorse{1024, 0};
+constexpr Vec2 kOneHorse{1024, 0};  // from one horse to the next
+
+constexpr int kHorseSound = 140;  // each horse has its own
+constexpr int kLeverSound = 144;
 
 enum Phase { kTurn = Minigame::kCheck + 1, kTurned };
 
 }  // namespace
 
-void Carousel::Setup() { saved_.mg19_curhorse = 3; }
+void Carousel::Setup() { saved_.mg19_curhorse = kFirstHorse; }
 
 Sprite Carousel::MakeHorse(int horse) {
   return MakePiece(fmt::format("minigames/mg19/horse{0}", horse), {1024, 512}, kInFront);
@@ -44,7 +48,7 @@ std::optional<BoardTwinkle> Carousel::NextTwinkle() {
 bool Carousel::Play() {
   if (PointerOn(spMG19_Lever, kLever)) {
     if (!Pressed()) return true;
-    s_.Sound(144);
+    s_.Sound(kLeverSound);
     return Begin(kCheck);
   }
   return OrnamentInFront() && PointerIn(kOrnament) && (!Pressed() || Begin(kSpecialEvent));
@@ -60,7 +64,7 @@ Step Carousel::Result(int phase) {
       spMG19_Lever->Rotate(0, 20, 0.4f, SAEB_PINGPONG1);
       return s_.Wait(0.4f);
     case kTurn:
-      s_.Sound(140 + mg19_newhorse);
+      s_.Sound(kHorseSound + mg19_newhorse);
       spMG19_CurHorse->Move(kInFront, kInFront + kOneHorse, MG::MG19_MOVEDUR);
       spMG19_NewHorse->Enable();
       spMG19_NewHorse->Move(kInFront - kOneHorse, kInFront, MG::MG19_MOVEDUR);

@@ -11,7 +11,7 @@ class Carousel final : public Minigame {
  public:
   static constexpr int kNumber = 19;
 
-  explicit Carousel(GameController& game) : Minigame(game, kNumber) {}
+  explicit Carousel(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   // It is never marked done: taking the ornament closes the way here.

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kChains = MG::MG18_NUMCHAINS;
 
+constexpr int kDropSound = 149;
+constexpr int kFirstChainSound = 150;  // each chain rings its own bell
+
 enum Phase { kReset = Minigame::kCheck + 1, kSkullGlows = 10, kFinish };
 
 }  // namespace
@@ -32,7 +35,7 @@ void Chains::ShowPulled() {
 }
 
 void Chains::LetDown() {
-  s_.Sound(149);
+  s_.Sound(kDropSound);
   for (int i = 0; i < kChains; ++i) {
     spMG18_Chain[i]->Enable();
     spMG18_Chain[i]->SetPosVec(MG::MG18_CHAINPOS[i] - Vec2{0, MG::MG18_CHAINSIZE[i].y});
@@ -41,7 +44,7 @@ void Chains::LetDown() {
 }
 
 void Chains::Haul(int chain, Vec2 place) {
-  s_.Sound(150 + chain);
+  s_.Sound(kFirstChainSound + chain);
   s_.MoveTo(spMG18_Chain[chain], place, MG::MG18_MOVEDUR);
 }
 
@@ -81,8 +84,8 @@ Step Chains::Result(int phase) {
     case kFinish:
       s_.RemoveImage(168);
       s_.ShowImage(169);
-      s_.HideDetails({184});
-      s_.ShowDetails({35});
+      s_.HideDetails({184});  // the closeup of the lock
+      s_.ShowDetails({35});   // the prize
       return Win(AC::AC_MG_018);
 
     case kSkip:  // once for each chain that is left

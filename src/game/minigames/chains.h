@@ -11,7 +11,7 @@ class Chains final : public Minigame {
  public:
   static constexpr int kNumber = 18;
 
-  explicit Chains(GameController& game) : Minigame(game, kNumber) {}
+  explicit Chains(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {448, 120}; }

@@ -11,11 +11,10 @@ namespace {
 constexpr int kMotorSound = 33;
 constexpr int kClawSound = 34;
 constexpr int kButtonSound = 35;
+constexpr int kBearFallsSound = 36;
+constexpr int kPrizeFallsSound = 37;
 constexpr int kOpen = 0, kClosed = 3;  // the claw's frames
 constexpr float kPause = 0.2f;
-
-constexpr std::array kButtonTextures{"minigames/mg1/mg1_btnleft", "minigames/mg1/mg1_btnright",
-                                     "minigames/mg1/mg1_btnup", "minigames/mg1/mg1_btndown"};
 
 enum Phase {
   kButtonUp = Minigame::kCheck + 1,
@@ -61,7 +60,10 @@ void ClawCrane::Build() {
   spMG1_Claw = MakePiece("minigames/mg1/claw", {163, 384}, {0, 0}, kClosed);
   spMG1_Claw->SetPivot(76, 374);
   spMG1_Glass = MakePiece("minigames/mg1/mg1_glass", {1024, 512}, {0, 0});
-  for (int i = 0; i < 4; ++i) direction_buttons_[i] = MakePiece(kButtonTextures[i], MG::MG1_BUTTONS[i]);
+  spMG1_BtnLeft = MakePiece("minigames/mg1/mg1_btnleft", MG::MG1_BUTTONS[MG::kLeft]);
+  spMG1_BtnRight = MakePiece("minigames/mg1/mg1_btnright", MG::MG1_BUTTONS[MG::kRight]);
+  spMG1_BtnUp = MakePiece("minigames/mg1/mg1_btnup", MG::MG1_BUTTONS[MG::kUp]);
+  spMG1_BtnDown = MakePiece("minigames/mg1/mg1_btndown", MG::MG1_BUTTONS[MG::kDown]);
   spMG1_BtnGrab = MakePiece("minigames/mg1/btngrab", MG::MG1_GRABBUTTON);
   mg1_cx = -1;
   mg1_cy = 1;
@@ -94,11 +96,11 @@ bool ClawCrane::Play() {
     return false;
   }
   SetCursor(kCursorPlain);
-  if (const auto button = FirstOf(4, [this](int i) { return PointerIn(MG::MG1_BUTTONS[i]); })) {
+  if (const auto button = FirstOf(MG::kNumDirections, [this](int i) { return PointerIn(MG::MG1_BUTTONS[i]); })) {
     if (Pressed()) {
       s_.Sound(kButtonSound);
       s_.LoopSound(kMotorSound);
-      direction_buttons_[*button]->SetIndex(1);
+      Buttons()[*button]->SetIndex(1);
       held_ = button;
     }
     return true;
@@ -111,8 +113,8 @@ bool ClawCrane::Play() {
 }
 
 void ClawCrane::Steer() {
-  if (!game_.pointer.lmbisdown || !PointerIn(MG::MG1_BUTTONS[*held_])) {
-    direction_buttons_[*held_]->SetIndex(0);
+  if (!gc_.pointer.lmbisdown || !PointerIn(MG::MG1_BUTTONS[*held_])) {
+    Buttons()[*held_]->SetIndex(0);
     s_.StopSound(kMotorSound);
     held_.reset();
     return;
@@ -207,7 +209,7 @@ Step ClawCrane::Return(int phase) {
   };
   switch (phase) {
     case kSetOff:
-      if (mg1_result == Catch::Bear) drop(spMG1_Bear, 160, 0.3f, 36);
+      if (mg1_result == Catch::Bear) drop(spMG1_Bear, 160, 0.3f, kBearFallsSound);
       if (mg1_cx <= -1) return s_.Goto(kTurn);
       s_.LoopSound(kMotorSound);
       return s_.Next();
@@ -223,7 +225,7 @@ Step ClawCrane::Return(int phase) {
       return travel(mg1_cy >= 1);
     case kRelease:
       spMG1_Claw->Animate(kClosed, kOpen, 0.5f);
-      if (mg1_result == Catch::Prize) drop(spMG1_Prize, 150, 0.4f, 37);
+      if (mg1_result == Catch::Prize) drop(spMG1_Prize, 150, 0.4f, kPrizeFallsSound);
       return s_.WaitForAnimation(spMG1_Claw);
     case kCloseAgain:
       spMG1_Claw->Animate(kOpen, kClosed, 0.5f);
@@ -231,7 +233,7 @@ Step ClawCrane::Return(int phase) {
     case kVerdict:
     default:
       if (mg1_result == Catch::Prize) return s_.Next();
-      s_.NarrateAsDiru(20, 3);
+      s_.NarrateAsDiru(20, 3);  // so close
       mg1_running = false;
       RequestSave();
       return s_.Finish();
@@ -252,7 +254,7 @@ Step ClawCrane::HandOutPrize(int phase) {
       FlyPrizeToBar();
       return s_.WaitForMoves(In::Frame);
     case kPrizeLands:
-      game_.inventory.SlotSprite(game_.inventory.VisInvObjInd(Item::Hammer))
+      gc_.inventory.SlotSprite(gc_.inventory.VisInvObjInd(Item::Hammer))
           ->Scale(IOSMALLSCALE, IOBIGSCALE, 0.2f, SAEB_PINGPONG1);
       return s_.Next();
     case kFinish:
@@ -269,12 +271,12 @@ Step ClawCrane::HandOutPrize(int phase) {
 
 void ClawCrane::GivePrize() {
   s_.AddItem(Item::Hammer);
-  if (game_.inventory.InvObjInd(Item::Hammer) >= VISINVOBJS) s_.ScrollBarTo(Item::Hammer);
+  if (gc_.inventory.InvObjInd(Item::Hammer) >= VISINVOBJS) s_.ScrollBarTo(Item::Hammer);
 }
 
 void ClawCrane::FlyPrizeToBar() {
-  const int slot = game_.inventory.VisInvObjInd(Item::Hammer);
-  const Sprite item = game_.inventory.SlotSprite(slot);
+  const int slot = gc_.inventory.VisInvObjInd(Item::Hammer);
+  const Sprite item = gc_.inventory.SlotSprite(slot);
   item->Scale(0.1f, 1, 1);
   item->Move({460, 460}, Inventory::SlotCentre(slot), 1);
 }

@@ -12,7 +12,7 @@ class ClawCrane final : public Minigame {
  public:
   static constexpr int kNumber = 1;
 
-  explicit ClawCrane(GameController& game) : Minigame(game, kNumber) {}
+  explicit ClawCrane(GameController& gc) : Minigame(gc, kNumber) {}
 
   Vec2 HintSpot() const override { return MG::MG1_GRABBUTTON.centre(); }
   void Leave() override;
@@ -33,6 +33,10 @@ class ClawCrane final : public Minigame {
   SkipRule skip_rule() const override;
   bool MeterFillsIn(int phase) const override;
 
+  // In the order of MG::Direction.
+  std::array<Sprite, MG::kNumDirections> Buttons() const {
+    return {spMG1_BtnLeft, spMG1_BtnRight, spMG1_BtnUp, spMG1_BtnDown};
+  }
   void Steer();
   void PlaceClaw();
   void CarryPrize();
@@ -52,7 +56,7 @@ class ClawCrane final : public Minigame {
   Vec2 tmpvec{};             // where the claw started to rise
 
   Sprite spMG1_Toys2, spMG1_Toys1, spMG1_Toys0, spMG1_Prize, spMG1_Bear, spMG1_Claw, spMG1_Glass, spMG1_BtnGrab;
-  std::array<Sprite, 4> direction_buttons_;
+  Sprite spMG1_BtnLeft, spMG1_BtnRight, spMG1_BtnUp, spMG1_BtnDown;
 };
 
 }  // namespace game

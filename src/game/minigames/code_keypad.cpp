@@ -8,6 +8,11 @@ constexpr int kKeys = MG::MG14_BUTTONPOS.size();
 constexpr int kPlaces = MG::MG14_SOL.size();
 constexpr int kDoorImage = 132;
 
+constexpr int kKeySound = 182;
+constexpr int kWrongSound = 183;
+constexpr int kRightSound = 184;
+constexpr int kDoorSound = 185;
+
 enum Phase { kWrongCode = Minigame::kCheck + 1, kTryAgain, kLeave, kArrived, kDoorOpens, kDoorOpen, kWalkIn, kFinish };
 
 }  // namespace
@@ -40,7 +45,7 @@ bool CodeKeypad::Play() {
   const auto digit = FirstOf(kKeys, [this](int i) { return PointerIn(kKeySize, MG::MG14_BUTTONPOS[i]); });
   if (!digit) return false;
   if (!Pressed()) return true;
-  s_.Sound(182);
+  s_.Sound(kKeySound);
   spMG14_Buttons[*digit]->Enable();
   SetDigit(mg14_nextdigit, *digit);
   return Begin(kCheck, s_.Wait(0.15f));
@@ -52,10 +57,10 @@ Step CodeKeypad::Result(int phase) {
       for (const Sprite& button : spMG14_Buttons) button->Disable();
       if (++mg14_nextdigit < kPlaces) return s_.Finish();
       if (mg14_code != MG::MG14_SOL) return s_.Wait(0.5f).Then(kWrongCode);
-      s_.Sound(184);
+      s_.Sound(kRightSound);
       return s_.Wait(0.5f).Then(kLeave);
     case kWrongCode:
-      s_.Sound(183);
+      s_.Sound(kWrongSound);
       ClearCode();
       spMG14_Error->Enable();
       spMG14_Error->Fade(1, 0.3f, 0.3f, SAEB_PINGPONG);
@@ -87,7 +92,7 @@ Step CodeKeypad::OpenDoor(int phase) {
     case kArrived:
       return s_.Wait(0.8f);
     case kDoorOpens:
-      s_.Sound(185);
+      s_.Sound(kDoorSound);
       s_.FadeOut(s_.Image(kDoorImage), 2.9f);
       return s_.WaitForFades();
     case kDoorOpen:

@@ -12,7 +12,7 @@ class CodeKeypad final : public Minigame {
  public:
   static constexpr int kNumber = 14;
 
-  explicit CodeKeypad(GameController& game) : Minigame(game, kNumber) {}
+  explicit CodeKeypad(GameController& gc) : Minigame(gc, kNumber) {}
 
   Vec2 HintSpot() const override { return {554, 330}; }
 

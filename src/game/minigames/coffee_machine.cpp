@@ -12,6 +12,9 @@ constexpr int kCupImage = 0;
 constexpr int kCupDetail = 246;
 constexpr int kNoChoice = -1;
 
+constexpr int kButtonSound = 187;
+constexpr int kReadySound = 188;
+
 enum Phase { kBrew = Minigame::kCheck + 1, kBrewed, kFinish };
 
 }  // namespace
@@ -70,7 +73,7 @@ bool CoffeeMachine::Play() {
                               [&](int i) { return i != group.chosen && PointerIn(group.places[i]); });
     if (!lamp) continue;
     if (!Pressed()) return true;
-    s_.Sound(187);
+    s_.Sound(kButtonSound);
     group.chosen = *lamp;
     ShowChoices(true);
     const bool complete = std::ranges::none_of(groups, [](const Group& each) { return each.chosen == kNoChoice; });
@@ -96,7 +99,7 @@ Step CoffeeMachine::Result(int phase) {
       spMG8_RedLamp->StopFade();
       spMG8_RedLamp->Disable();
       spMG8_GreenLamp->Enable();
-      s_.Sound(188);
+      s_.Sound(kReadySound);
       s_.ShowDetails({kCupDetail});
       ShowChoices(false);
       saved_.mg8_active = false;

@@ -13,7 +13,7 @@ class CoffeeMachine final : public Minigame {
  public:
   static constexpr int kNumber = 8;
 
-  explicit CoffeeMachine(GameController& game) : Minigame(game, kNumber) {}
+  explicit CoffeeMachine(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {400, 300}; }

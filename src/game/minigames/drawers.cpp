@@ -12,6 +12,12 @@ namespace {
 
 constexpr int kPanelImage = 111;  // hides the safe, in the surgery
 
+constexpr int kSkipSound = 130;
+constexpr int kPanelSound = 135;
+constexpr int kFirstPullSound = 211;  // one of three, by chance
+constexpr int kShutSound = 214;
+constexpr int kUnlockSound = 215;
+
 enum Phase { kUnlock = Minigame::kCheck + 1, kLeave, kArrived, kPanelOpens, kFinish, kSkipShown = Minigame::kSkip + 1 };
 
 }  // namespace
@@ -41,10 +47,10 @@ bool Drawers::Play() {
   if (!drawer) return false;
   if (!Pressed()) return true;
   if (states[*drawer] == kPositions - 1) {
-    s_.Sound(214);
+    s_.Sound(kShutSound);
     Slide(*drawer, 0, 0.6f);
   } else {
-    s_.Sound(211 + engine::Random::Range(0, 3));
+    s_.Sound(kFirstPullSound + engine::Random::Range(0, 3));
     Slide(*drawer, states[*drawer] + 1, 0.3f);
   }
   return Begin(kCheck, s_.WaitForFades(In::Board));
@@ -57,27 +63,27 @@ Step Drawers::Result(int phase) {
       HideWidgets();
       return s_.Wait(0.5f);
     case kUnlock:
-      s_.Sound(215);
+      s_.Sound(kUnlockSound);
       return s_.Wait(0.5f);
     case kLeave:
       return LeaveBoard(kArrived);
     case kArrived:
       return s_.Wait(0.8f);
     case kPanelOpens:
-      s_.Sound(135);
+      s_.Sound(kPanelSound);
       s_.FadeOut(s_.Image(kPanelImage), 0.7f);
       return s_.WaitForFades();
     case kFinish:
       s_.RemoveImage(kPanelImage);
-      s_.FlagImages({114}, false);
+      s_.FlagImages({114}, false);  // the panel as it is seen from close by
       s_.FlagImages({115}, true);
-      s_.ShowDetails({266});
+      s_.ShowDetails({266});  // the safe, which lacks a button
       // The way to the drawers stays open while something there is still to be taken.
       if (!saved_.ldetshow[147] && !saved_.ldetshow[181]) s_.HideDetails({193});
       return Win(AC::AC_MG_009);
 
     case kSkip:
-      s_.Sound(130);
+      s_.Sound(kSkipSound);
       for (int drawer = 0; drawer < kDrawers; ++drawer) Slide(drawer, MG::MG9_SOL[0][drawer], 0.5f);
       return s_.Wait(1);
     case kSkipShown:

@@ -9,13 +9,13 @@ class Drawers final : public Minigame {
  public:
   static constexpr int kNumber = 9;
 
-  explicit Drawers(GameController& game) : Minigame(game, kNumber) {}
+  explicit Drawers(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {512, 206}; }
 
   static constexpr int kDrawers = 4;
-  static constexpr int kPositions = 5;
+  static constexpr int kPositions = MG::MG9_NUMPOSITIONS;
 
   static constexpr const MG::Box& BoxOf(int drawer, int position) {
     return MG::MG9_DRAWERCORS[drawer * kPositions + position];

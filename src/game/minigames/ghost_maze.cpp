@@ -16,8 +16,12 @@ constexpr Vec2 kCellSize{MG::MG21_FW, MG::MG21_FH};
 constexpr float kWallAlpha = 0.004f;
 constexpr int kGateImage = 181;  // in the park
 
-constexpr std::array kButtonTextures{"minigames/mg21/mg21_btnLeft", "minigames/mg21/mg21_btnRight",
-                                     "minigames/mg21/mg21_btnUp", "minigames/mg21/mg21_btnDown"};
+constexpr int kBlockedSound = 3;
+constexpr int kRestartSound = 136;
+constexpr int kButtonSound = 137;
+constexpr int kCaughtSound = 138;
+constexpr int kEscapeSound = 139;
+constexpr int kGateSound = 147;
 
 enum Phase {
   kGhostsMove = Minigame::kCheck + 1,
@@ -43,8 +47,8 @@ std::array<Cell, 4> StepsTowards(Cell way) {
 }  // namespace
 
 void GhostMaze::Setup() {
-  saved_.mg21_balli = 15;
-  saved_.mg21_ballj = 6;
+  saved_.mg21_balli = MG::MG21_STARTROW;
+  saved_.mg21_ballj = MG::MG21_STARTCOLUMN;
   for (int i = 0; i < GhostCount(); ++i) {
     saved_.mg21_ghosti[i] = 0;
     do {
@@ -61,15 +65,19 @@ void GhostMaze::Build() {
     spMG21_Ghost[i] = MakePiece("minigames/mg21/ghost", kCellSize, PlaceOf(ghost));
     spMG21_Ghost[i++]->SetShown(solvable());
   }
-  for (int i = 0; i < 4; ++i) direction_buttons_[i] = MakePiece(kButtonTextures[i], MG::MG21_BUTTONS[i]);
+  spMG21_btnLeft = MakePiece("minigames/mg21/mg21_btnLeft", MG::MG21_BUTTONS[MG::kLeft]);
+  spMG21_btnRight = MakePiece("minigames/mg21/mg21_btnRight", MG::MG21_BUTTONS[MG::kRight]);
+  spMG21_btnUp = MakePiece("minigames/mg21/mg21_btnUp", MG::MG21_BUTTONS[MG::kUp]);
+  spMG21_btnDown = MakePiece("minigames/mg21/mg21_btnDown", MG::MG21_BUTTONS[MG::kDown]);
 }
 
 // The mask has one pixel for each cell.
 void GhostMaze::ReadWalls() {
   spMG21_Labyrinth = MakeHiddenPiece("minigames/mg21/labyrinth", {MG::MG21_LABWF, MG::MG21_LABHF}, {0, 0});
   for (int i = 0; i < MG::MG21_LABHF; ++i) {
-    for (int j = 0; j < MG::MG21_LABWF; ++j)
+    for (int j = 0; j < MG::MG21_LABWF; ++j) {
       mg21_lab[i][j] = spMG21_Labyrinth->TexelAlpha(Vec2(j, i)).value_or(0) > kWallAlpha;
+    }
   }
 }
 
@@ -102,12 +110,12 @@ bool GhostMaze::Caught() const { return std::ranges::count(ghosts(), ball()) > 0
 
 bool GhostMaze::Play() {
   if (!solvable()) return false;
-  for (const Sprite& button : direction_buttons_) button->SetIndex(0);
-  const auto button = FirstOf(4, [this](int i) { return PointerIn(MG::MG21_BUTTONS[i]); });
+  for (const Sprite& button : Buttons()) button->SetIndex(0);
+  const auto button = FirstOf(MG::kNumDirections, [this](int i) { return PointerIn(MG::MG21_BUTTONS[i]); });
   if (!button) return false;
   if (Pressed()) {
-    s_.Sound(137);
-    direction_buttons_[*button]->SetIndex(1);
+    s_.Sound(kButtonSound);
+    Buttons()[*button]->SetIndex(1);
     Roll(MG::kDirections[*button]);
   }
   return true;
@@ -115,7 +123,7 @@ bool GhostMaze::Play() {
 
 void GhostMaze::Roll(Cell step) {
   const Cell target = ball() + step;
-  if (!IsOpen(target)) return s_.Sound(3);
+  if (!IsOpen(target)) return s_.Sound(kBlockedSound);
   saved_.mg21_balli = target.y;
   saved_.mg21_ballj = target.x;
   s_.MoveTo(spMG21_Ball, PlaceOf(target), MG::MG21_MOVEDUR);
@@ -146,13 +154,13 @@ Step GhostMaze::Result(int phase) {
     case kGhostsMoved:
       return Caught() ? s_.Goto(kCaught) : s_.Finish();
     case kCaught:
-      s_.Sound(138);
+      s_.Sound(kCaughtSound);
       return s_.Wait(1);
     case kRestart:
-      game_.minigames.MiniGame_Free(kNumber);
+      gc_.minigames.MiniGame_Free(kNumber);
       Setup();
       Init();
-      s_.Sound(136);
+      s_.Sound(kRestartSound);
       return s_.Finish();
 
     case kSkip:
@@ -168,13 +176,13 @@ Step GhostMaze::Escape(int phase) {
   switch (phase) {
     case kSpecialEvent:
       HideWidgets();
-      s_.Sound(139);
+      s_.Sound(kEscapeSound);
       s_.Achieve("_attraction_03");
       return s_.Wait(1);
     case kLeave:
       return LeaveBoard(kArrived);
     case kArrived:
-      s_.Sound(147);
+      s_.Sound(kGateSound);
       return s_.Wait(0.7f);
     case kGateOpens:
       s_.FadeOut(s_.Image(kGateImage), 1);

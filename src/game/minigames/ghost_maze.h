@@ -13,7 +13,7 @@ class GhostMaze final : public Minigame {
  public:
   static constexpr int kNumber = 21;
 
-  explicit GhostMaze(GameController& game) : Minigame(game, kNumber) {}
+  explicit GhostMaze(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return MG::MG21_BUTTONS[MG::kUp].centre(); }
@@ -40,6 +40,10 @@ class GhostMaze final : public Minigame {
   SkipRule skip_rule() const override { return {.phase = kSolveAtOnce}; }
 
   int GhostCount() const { return MG::MG21_NUMGHOSTS[saved_.difflevel]; }
+  // In the order of MG::Direction.
+  std::array<Sprite, MG::kNumDirections> Buttons() const {
+    return {spMG21_btnLeft, spMG21_btnRight, spMG21_btnUp, spMG21_btnDown};
+  }
   void ReadWalls();
   void Roll(Cell step);
   void MoveGhosts();
@@ -49,7 +53,7 @@ class GhostMaze final : public Minigame {
   MG::Grid<bool, MG::MG21_LABHF, MG::MG21_LABWF> mg21_lab{};  // true for a wall
   Sprite spMG21_Labyrinth, spMG21_Ball;
   std::array<Sprite, MG::MG21_MAXGHOSTS> spMG21_Ghost;
-  std::array<Sprite, 4> direction_buttons_;
+  Sprite spMG21_btnLeft, spMG21_btnRight, spMG21_btnUp, spMG21_btnDown;
 };
 
 }  // namespace game

@@ -16,11 +16,11 @@ constexpr int kButtonSound = 1;
 
 void InfoSheet::Build(int mg, bool solvable) {
   const auto make = [this](std::string_view texture, Vec2 size, Vec2 at, bool shown, std::string_view name) {
-    return game_.stage.Create(game_.stage.alMainFrame,
-                              {.texture = texture, .size = size, .at = at, .shown = shown, .name = name});
+    return gc_.stage.Create(gc_.stage.alMainFrame,
+                            {.texture = texture, .size = size, .at = at, .shown = shown, .name = name});
   };
   spMGInfo =
-      make(fmt::format("minigames/mg{0}/MG{0}info", mg), {1024, 233}, game_.gui.spMainFrame->m_Pos, false, "MG Info");
+      make(fmt::format("minigames/mg{0}/MG{0}info", mg), {1024, 233}, gc_.gui.spMainFrame->m_Pos, false, "MG Info");
   spbtnMGInfo = make("game/btnMGInfo", kButtonSize, kButtonPlace, false, "MG Info button");
   spbtnMGInfo->HidePermanently();
   spbtnMGInfo->SetShown(solvable);
@@ -31,15 +31,15 @@ bool InfoSheet::Update() {
   if (!spbtnMGInfo || !spbtnMGInfoClose) return false;
   const bool open = Pressed(spbtnMGInfo);
   if (!open && !Pressed(spbtnMGInfoClose)) return false;
-  game_.sounds.Play(kButtonSound);
+  gc_.sounds.Play(kButtonSound);
   SetOpen(open);
   return true;
 }
 
 bool InfoSheet::Pressed(Sprite button) {
-  const bool hovered = game_.pointer.MPointerInSprite(button);
+  const bool hovered = gc_.pointer.MPointerInSprite(button);
   button->SetIndex(hovered ? 1 : 0);
-  return hovered && game_.pointer.lmbpressed;
+  return hovered && gc_.pointer.lmbpressed;
 }
 
 void InfoSheet::SetOpen(bool open) {
@@ -47,11 +47,11 @@ void InfoSheet::SetOpen(bool open) {
   spbtnMGInfo->SetShown(!open);
   spbtnMGInfoClose->SetShown(open);
   if (open) {
-    game_.stage.alMainFrame->BringToFront(spMGInfo);
-    game_.stage.alMainFrame->BringToFront(spbtnMGInfoClose);
-    game_.gui.HideNewsCounter();
+    gc_.stage.alMainFrame->BringToFront(spMGInfo);
+    gc_.stage.alMainFrame->BringToFront(spbtnMGInfoClose);
+    gc_.gui.HideNewsCounter();
   } else {
-    game_.gui.RestoreNewsCounter();
+    gc_.gui.RestoreNewsCounter();
   }
 }
 
@@ -65,7 +65,7 @@ void InfoSheet::Hide() {
 }
 
 void InfoSheet::Free() {
-  for (const Sprite& sprite : {spMGInfo, spbtnMGInfo, spbtnMGInfoClose}) game_.script.Destroy(sprite);
+  for (const Sprite& sprite : {spMGInfo, spbtnMGInfo, spbtnMGInfoClose}) gc_.script.Destroy(sprite);
 }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class GameController;
 // The touch interface has a help button of its own, so the button that opens this sheet is hidden for good.
 class InfoSheet {
  public:
-  explicit InfoSheet(GameController& game) : game_(game) {}
+  explicit InfoSheet(GameController& gc) : gc_(gc) {}
 
   void Build(int mg, bool solvable);
   // True when one of the buttons was clicked.
@@ -24,7 +24,7 @@ class InfoSheet {
   bool Pressed(media::Sprite button);
   void SetOpen(bool open);
 
-  GameController& game_;
+  GameController& gc_;
   media::Sprite spMGInfo, spbtnMGInfo, spbtnMGInfoClose;
 };
 

@@ -11,6 +11,9 @@ namespace {
 constexpr int kMechanisms = MG::MG2_MECHCORS.size();
 constexpr int kDarkness = 18;  // the image that covers the room until the fuse is in
 
+constexpr int kFirstStartSound = 48;  // each mechanism has its own pair
+constexpr int kFirstRunningSound = 53;
+
 enum Phase { kEngage = Minigame::kCheck + 1, kVerdict, kDoorOpens, kFinish, kWrongOrder = 10, kRewound };
 
 }  // namespace
@@ -53,7 +56,7 @@ bool Mechanisms::Play() {
   saved_.mg2_mechon[*i] = true;
   ++saved_.mg2_nummechson;
   mg2_movedmech = *i;
-  s_.Sound(48 + *i);
+  s_.Sound(kFirstStartSound + *i);
   spMG2_Mech[*i]->Animate(0, MG::MG2_MECHLASTFRAME[*i], 0.7f);
   return Begin(kCheck, s_.WaitForAnimations(In::Board));
 }
@@ -63,7 +66,7 @@ Step Mechanisms::Result(int phase) {
     case kCheck:
       return s_.Wait(0.5f);
     case kEngage:
-      s_.Sound(53 + mg2_movedmech);
+      s_.Sound(kFirstRunningSound + mg2_movedmech);
       return s_.Wait(0.7f);
     case kVerdict:
       if (saved_.mg2_nummechson < kMechanisms) return s_.Finish();
@@ -73,15 +76,15 @@ Step Mechanisms::Result(int phase) {
       s_.PlayVideo("secretdooropen", {206, 92}, kHeldClip);
       return s_.WaitForVideo();
     case kFinish:
-      s_.RemoveImage(19);  // the closed door
-      s_.ShowDetails({75});
+      s_.RemoveImage(19);    // the closed door
+      s_.ShowDetails({75});  // the way through it
       s_.OpenLocations({Place::Nursery});
       return Win(AC::AC_MG_002, "hidden_door");
 
     case kWrongOrder:
       for (int i = 0; i < kMechanisms; ++i) spMG2_Mech[i]->Animate(MG::MG2_MECHLASTFRAME[i], 0, 0.5f);
       Setup();
-      s_.Narrate(30);
+      s_.Narrate(30);  // the order matters
       return s_.WaitForAnimations(In::Board);
     case kRewound:
       RequestSave();

@@ -12,7 +12,7 @@ class Mechanisms final : public Minigame {
  public:
   static constexpr int kNumber = 2;
 
-  explicit Mechanisms(GameController& game) : Minigame(game, kNumber) {}
+  explicit Mechanisms(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {588, 202}; }

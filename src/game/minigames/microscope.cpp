@@ -12,17 +12,24 @@ namespace {
 constexpr int kPlates = MG::MG11_PLATECORS.size();
 constexpr int kRightPlate = 0;
 constexpr int kRecipeImage = 123;
+constexpr int kBottles = 2;
 constexpr int kMixture = 3;
 constexpr Vec2 kAtHolder{320, 245};
 constexpr float kPlateMoveTime = 0.5f;
+
+constexpr int kDrawSound = 195;
+constexpr int kDripSound = 196;
+constexpr int kPlateInSound = 197;
+constexpr int kPlateOutSound = 198;
 
 }  // namespace
 
 void Microscope::Setup() { saved_.mg11_plateinmic = -1; }
 
 void Microscope::Build() {
-  for (int i = 0; i < kPlates; ++i)
+  for (int i = 0; i < kPlates; ++i) {
     spMG11_Plate[i] = MakePiece(fmt::format("minigames/mg11/plate{0}", i), MG::MG11_PLATECORS[i]);
+  }
   if (saved_.mg11_plateinmic >= 0) PutUnderLens(saved_.mg11_plateinmic);
   if (Finished()) FillBowl(kMixture);
   spMG11_PipetteInPlace = MakePiece("minigames/mg11/pipetteinplace", {160, 176}, {93, 340});
@@ -84,7 +91,7 @@ bool Microscope::HandleTable() {
     return true;
   }
   if (PointerAt(kPipetteStand)) {
-    if (Pressed()) s_.Narrate(135);
+    if (Pressed()) s_.Narrate(135);  // no mixing without the recipe
     return true;
   }
   return mg11_phase == Stage::PlateIn ? OfferToTakePlateOut() : OfferPlates();
@@ -94,7 +101,7 @@ bool Microscope::OfferPlates() {
   const auto plate = FirstOf(kPlates, [this](int i) { return PointerAt(kFirstPlate + i); });
   if (!plate) return false;
   if (!Pressed()) return true;
-  s_.Sound(197);
+  s_.Sound(kPlateInSound);
   mg11_curplate = *plate;
   s_.MoveTo(spMG11_Plate[*plate], kAtHolder, kPlateMoveTime, SAEB_DISABLE);
   mg11_phase = Stage::PlateMovingIn;
@@ -104,7 +111,7 @@ bool Microscope::OfferPlates() {
 bool Microscope::OfferToTakePlateOut() {
   if (!PointerAt(kPlateHolder)) return false;
   if (!Pressed()) return true;
-  s_.Sound(198);
+  s_.Sound(kPlateOutSound);
   mg11_curplate = saved_.mg11_plateinmic;
   s_.Destroy(spMG11_PlateInMic);
   spMG11_Plate[mg11_curplate]->Enable();
@@ -130,7 +137,7 @@ void Microscope::HandleView() {
       mg11_phase = Stage::Recognising;
       return;
     }
-    game_.gui.spBtnBack->SetIndex(game_.pointer.MPointerInSprite(game_.gui.spBtnBack) ? 1 : 0);
+    gc_.gui.spBtnBack->SetIndex(gc_.pointer.MPointerInSprite(gc_.gui.spBtnBack) ? 1 : 0);
     if (!s_.clicked()) return;
     CloseView();
     mg11_phase = RestingStage();
@@ -138,7 +145,7 @@ void Microscope::HandleView() {
   }
   if ((timer_ -= s_.dt()) > 0) return;
   if (mg11_phase == Stage::Recognising) {
-    s_.Narrate(136);
+    s_.Narrate(136);  // that is the right plate
     timer_ = 3;
     mg11_phase = Stage::Remarking;
     return;
@@ -153,9 +160,10 @@ void Microscope::HandleView() {
 
 void Microscope::FillPipette() {
   FollowPointer(spMG11_Pipette);
-  const auto bottle = FirstOf(2, [this](int i) { return mg11_bowlliquid != i + 1 && PointerAt(kFirstBottle + i); });
+  const auto bottle =
+      FirstOf(kBottles, [this](int i) { return mg11_bowlliquid != i + 1 && PointerAt(kFirstBottle + i); });
   if (!bottle || !Pressed(kCursorLook)) return;
-  s_.Sound(195);
+  s_.Sound(kDrawSound);
   mg11_pipetteliquid = *bottle + 1;
   spMG11_Pipette->SetIndex(mg11_pipetteliquid);
   mg11_phase = Stage::PipetteFull;
@@ -164,7 +172,7 @@ void Microscope::FillPipette() {
 void Microscope::EmptyPipette() {
   FollowPointer(spMG11_Pipette);
   if (!PointerAt(kBowl) || !Pressed(kCursorLook)) return;
-  s_.Sound(196);
+  s_.Sound(kDripSound);
   spMG11_Pipette->SetIndex(0);
   if (mg11_bowlliquid != 0) {
     Begin(kCheck);

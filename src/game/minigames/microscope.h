@@ -11,7 +11,7 @@ class Microscope final : public Minigame {
  public:
   static constexpr int kNumber = 11;
 
-  explicit Microscope(GameController& game) : Minigame(game, kNumber) {}
+  explicit Microscope(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {453, 82}; }

@@ -49,7 +49,7 @@ class Minigame {
   // The minigames' videos rest on their last frame.
   static constexpr Clip kHeldClip{.end = SAEB_PAUSE};
 
-  Minigame(GameController& game, int number);
+  Minigame(GameController& gc, int number);
 
   // Makes the sprites and resets what is not saved.
   virtual void Build() = 0;
@@ -111,7 +111,7 @@ class Minigame {
   // Conclude, and the minigame is done. One that was skipped earns no achievement.
   Step Win(AC::ACT step, std::string_view achievement = {});
 
-  GameController& game_;
+  GameController& gc_;
   Script& s_;
   Progress& saved_;
 

@@ -28,20 +28,20 @@ namespace game {
 namespace {
 
 template <class... Kinds>
-auto OneOfEach(GameController& game) {
+auto OneOfEach(GameController& gc) {
   std::array<std::unique_ptr<Minigame>, MG::NUMMINIGAMES> by_number;
-  ((by_number[Kinds::kNumber] = std::make_unique<Kinds>(game)), ...);
+  ((by_number[Kinds::kNumber] = std::make_unique<Kinds>(gc)), ...);
   return by_number;
 }
 
 }  // namespace
 
-Minigames::Minigames(GameController& game)
-    : game_(game),
-      info_sheet_(std::make_unique<InfoSheet>(game)),
+Minigames::Minigames(GameController& gc)
+    : gc_(gc),
+      info_sheet_(std::make_unique<InfoSheet>(gc)),
       minigames_(OneOfEach<MoleHammer, ClawCrane, Mechanisms, SymbolDials, TileRow, TileGrid, PlatesAndMarbles,
                            ShootingGallery, CoffeeMachine, Drawers, SafeButtons, Microscope, PictureTiles, QuizTerminal,
-                           CodeKeypad, SymbolWheels, Valves, Chains, Carousel, GhostMaze>(game)) {}
+                           CodeKeypad, SymbolWheels, Valves, Chains, Carousel, GhostMaze>(gc)) {}
 
 Minigames::~Minigames() = default;
 
@@ -50,7 +50,7 @@ Minigame* Minigames::Find(int mg) const { return mg >= 0 && mg < MG::NUMMINIGAME
 void Minigames::MiniGame_Setup(int mg) {
   if (Minigame* minigame = Find(mg)) {
     minigame->Setup();
-    game_.progress.mg_set[mg] = true;
+    gc_.progress.mg_set[mg] = true;
   }
 }
 
@@ -64,12 +64,12 @@ bool Minigames::MiniGame_Update(int mg) {
 }
 
 void Minigames::FM_Playing_MiniGame() {
-  if (Minigame* minigame = Find(game_.curmg)) minigame->RunResult();
+  if (Minigame* minigame = Find(gc_.curmg)) minigame->RunResult();
 }
 
 void Minigames::MiniGame_Free(int mg) {
   if (Minigame* minigame = Find(mg)) minigame->Leave();
-  if (game_.stage.alMiniGame) game_.stage.alMiniGame->Clear();
+  if (gc_.stage.alMiniGame) gc_.stage.alMiniGame->Clear();
   info_sheet_->Free();
 }
 
@@ -83,7 +83,7 @@ bool Minigames::ShowingMGHelp() const { return info_sheet_->IsOpen(); }
 bool Minigames::mg1_running() const { return Get<ClawCrane>().running(); }
 
 std::optional<BoardTwinkle> Minigames::NextTwinkle() {
-  Minigame* minigame = Find(game_.curmg);
+  Minigame* minigame = Find(gc_.curmg);
   return minigame ? minigame->NextTwinkle() : std::nullopt;
 }
 

@@ -26,7 +26,7 @@ struct BoardTwinkle {
 // takes clicks first; a move that needs a result enters SS_MINIGAME. Numbers without a minigame are ignored.
 class Minigames {
  public:
-  explicit Minigames(GameController& game);
+  explicit Minigames(GameController& gc);
   ~Minigames();
 
   // Writes the puzzle's first state and marks `mg_set`.
@@ -60,7 +60,7 @@ class Minigames {
  private:
   Minigame* Find(int mg) const;
 
-  GameController& game_;
+  GameController& gc_;
   std::unique_ptr<InfoSheet> info_sheet_;
   std::array<std::unique_ptr<Minigame>, world::MG::NUMMINIGAMES> minigames_;
 };

@@ -11,6 +11,13 @@ constexpr int kMoleUpFrame = 5;
 constexpr int kPointsPerMole = 2;
 constexpr int kFlashes = 14;
 
+constexpr int kTimeUpSound = 24;
+constexpr int kRiseSound = 25;
+constexpr int kSwingSound = 26;
+constexpr int kHitSound = 27;
+constexpr int kScoreSound = 28;
+constexpr int kWinSound = 29;
+
 enum Phase { kFlash = Minigame::kCheck + 1, kPrizeDrops, kPrizeLies, kRoundLost = Minigame::kTimeUp + 1 };
 
 }  // namespace
@@ -56,9 +63,9 @@ void MoleHammer::StartRound() {
 
 bool MoleHammer::Play() {
   if (!mg0_running) return false;
-  if (mg0_elapsedtime + s_.dt() > MG::MG0_TIME + kRoundGrace) return Begin(kTimeUp);
+  if (!RunRoundClock(s_, mg0_elapsedtime, MG::MG0_TIME)) return Begin(kTimeUp);
   FollowPointer(spMG0_Hammer);
-  RunClock();
+  spMG0_Time->SetIndex(static_cast<int>(mg0_elapsedtime));
   CountHit();
   if (mg0_score == MG::MG0_WINSCORE) return Begin(kCheck);
   MoveMoles();
@@ -66,18 +73,10 @@ bool MoleHammer::Play() {
   return true;
 }
 
-void MoleHammer::RunClock() {
-  const int before = static_cast<int>(mg0_elapsedtime);
-  mg0_elapsedtime += s_.dt();
-  const int seconds = static_cast<int>(mg0_elapsedtime);
-  if (seconds != before) s_.Sound(kClockTickSound, 0.5f);
-  spMG0_Time->SetIndex(seconds);
-}
-
 void MoleHammer::CountHit() {
   if (mg0_hit >= 0 && (hittimer -= s_.dt()) <= 0) {
-    s_.Sound(27);
-    s_.Sound(28);
+    s_.Sound(kHitSound);
+    s_.Sound(kScoreSound);
     mg0_score += kPointsPerMole;
     spMG0_Mole[mg0_hit]->StopAnim();
     spMG0_Mole[mg0_hit]->Disable();
@@ -93,7 +92,7 @@ void MoleHammer::MoveMoles() {
       mg0_molestate[*hole] = PopUp::Rising;
       spMG0_Mole[*hole]->Enable();
       spMG0_Mole[*hole]->Animate(0, kMoleUpFrame, MG::MG0_MOLEMOVEDUR);
-      s_.Sound(25, 1.f / 3);
+      s_.Sound(kRiseSound, kPopUpVolume);
     }
     mg0_timer = PopUpInterval(MG::MG0_INTERVAL, mg0_elapsedtime);
   }
@@ -106,7 +105,7 @@ void MoleHammer::MoveMoles() {
 }
 
 void MoleHammer::Swing() {
-  s_.Sound(26);
+  s_.Sound(kSwingSound);
   spMG0_Hammer->Animate(0, 4, 0.4f, SAEB_RESET);
   const auto hole = FirstOf(kHoles, [this](int i) { return PointerNear(MG::MG0_HOLECENTER[i], MG::MG0_HOLERADSQ); });
   if (hole && mg0_molestate[*hole] == PopUp::Up) {
@@ -133,7 +132,7 @@ Step MoleHammer::Result(int phase) {
     case kCheck:
       HideWidgets();
       EndRound();
-      s_.Sound(29);
+      s_.Sound(kWinSound);
       spMG0_Lights->Enable();
       mg0_fcnt = 0;
       return s_.Wait(0.3f);
@@ -155,14 +154,14 @@ Step MoleHammer::Result(int phase) {
     case kTimeUp:
       EndRound();
       spMG0_TimeUp->Enable();
-      s_.Sound(24);
+      s_.Sound(kTimeUpSound);
       return s_.Wait(1.5f);
     case kRoundLost:
       s_.RestartMusic(1);
       spMG0_TimeUp->Disable();
       spMG0_Time->SetIndex(0);
       spMG0_Score->SetIndex(0);
-      s_.NarrateAsDiru(20, 3);
+      s_.NarrateAsDiru(20, 3);  // so close
       CountLostRound(saved_.mg0_timesplayed);
       RequestSave();
       return s_.Finish();

@@ -13,7 +13,7 @@ class MoleHammer final : public Minigame {
   static constexpr int kNumber = 0;
   static constexpr int kHoles = MG::MG0_HOLECENTER.size();
 
-  explicit MoleHammer(GameController& game) : Minigame(game, kNumber) {}
+  explicit MoleHammer(GameController& gc) : Minigame(gc, kNumber) {}
 
   Vec2 HintSpot() const override { return MG::MG0_HOLECENTER[1]; }
   void Leave() override;
@@ -34,7 +34,6 @@ class MoleHammer final : public Minigame {
     return {.phase = kSolveAtOnce, .after_first_round = true, .shown_empty = true};
   }
 
-  void RunClock();
   void CountHit();
   void MoveMoles();
   void Swing();

@@ -12,6 +12,10 @@ constexpr std::string_view kSheet = "minigames/mg12/mg12_tiles";
 constexpr int kMarkerFrame = 16;
 constexpr int kBarrierImage = 122;  // in the laboratory
 
+constexpr int kPowerSound = 157;
+constexpr int kSelectSound = 167;
+constexpr int kSwapSound = 168;
+
 enum Phase { kSolved = Minigame::kCheck + 1, kLeave, kArrived, kBarrierFades, kFinish };
 
 }  // namespace
@@ -19,8 +23,9 @@ enum Phase { kSolved = Minigame::kCheck + 1, kLeave, kArrived, kBarrierFades, kF
 // The swaps make one cycle through all cells, so no piece starts in its own.
 void PictureTiles::Setup() {
   for (int cell = 0; cell < kCells; ++cell) PieceIn(cell) = cell;
-  for (int cell = 0; cell < kCells - 1; ++cell)
+  for (int cell = 0; cell < kCells - 1; ++cell) {
     std::swap(PieceIn(cell), PieceIn(engine::Random::Range(cell + 1, kCells)));
+  }
 }
 
 void PictureTiles::Build() {
@@ -38,13 +43,13 @@ bool PictureTiles::Play() {
   if (!Pressed()) return true;
   spMG12_Marker->SetShown(!selected_);
   if (!selected_) {
-    s_.Sound(167);
+    s_.Sound(kSelectSound);
     selected_ = cell;
     spMG12_Marker->SetPosVec(BoxOf(*cell).corner());
     s_.BringToFront(spMG12_Marker);
     return true;
   }
-  s_.Sound(168);
+  s_.Sound(kSwapSound);
   const int other = *std::exchange(selected_, std::nullopt);
   std::swap(PieceIn(*cell), PieceIn(other));
   FlyIn(other, *cell);
@@ -73,7 +78,7 @@ Step PictureTiles::Result(int phase) {
     case kArrived:
       return s_.Wait(0.8f);
     case kBarrierFades:
-      s_.Sound(157);
+      s_.Sound(kPowerSound);
       s_.FadeOut(s_.Image(kBarrierImage), 3);
       return s_.WaitForFades();
     case kFinish:

@@ -12,7 +12,7 @@ class PictureTiles final : public Minigame {
  public:
   static constexpr int kNumber = 12;
 
-  explicit PictureTiles(GameController& game) : Minigame(game, kNumber) {}
+  explicit PictureTiles(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {429, 270}; }

@@ -14,13 +14,17 @@ constexpr int kPlateRows = MG::MG6_PLATEROWS, kPlateColumns = MG::MG6_PLATECOLUM
 constexpr int kPlates = kPlateRows * kPlateColumns;
 constexpr int kDonePlate = -1;
 constexpr MG::Box kDoor{335, 169, 621, 379};
-constexpr int kDoorSound = 44;
 
 // The marbles of a plate, clockwise from the upper left, as rows and columns from the plate's own.
 struct Corner {
   int row, column;
 };
 constexpr std::array<Corner, 4> kCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+constexpr int kDoorSound = 44;
+constexpr int kTurnSound = 68;
+constexpr int kMatchSound = 116;
+constexpr int kDoorGivesSound = 117;
 
 enum Phase { kTurned = Minigame::kCheck + 1, kMatch, kMatched, kFinish = 10, kSkipOpens = Minigame::kSkip + 1 };
 
@@ -106,7 +110,7 @@ bool PlatesAndMarbles::Play() {
       kPlates, [this](int i) { return PointerNear(CentreOf(i / kPlateColumns, i % kPlateColumns), MG::MG6_DETRADSQ); });
   if (!plate) return false;
   if (!Pressed()) return true;
-  s_.Sound(68);
+  s_.Sound(kTurnSound);
   mg6_currotation = 0;
   mg6_cpi = *plate / kPlateColumns;
   mg6_cpj = *plate % kPlateColumns;
@@ -163,8 +167,8 @@ Step PlatesAndMarbles::Result(int phase) {
       return s_.Wait(0.1f);
     case kMatch:
       if (!RemoveMatchedPlates()) return s_.Finish();
-      s_.Sound(116);
-      s_.Sound(117);
+      s_.Sound(kMatchSound);
+      s_.Sound(kDoorGivesSound);
       s_.MoveTo(spMG6_Door, kDoor.corner() + Slide(PlatesDone()), 0.5f);
       return s_.WaitForFades(In::Board);
     case kMatched:

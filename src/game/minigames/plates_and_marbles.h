@@ -11,7 +11,7 @@ class PlatesAndMarbles final : public Minigame {
  public:
   static constexpr int kNumber = 6;
 
-  explicit PlatesAndMarbles(GameController& game) : Minigame(game, kNumber) {}
+  explicit PlatesAndMarbles(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {586, 276}; }

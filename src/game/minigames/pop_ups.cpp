@@ -4,17 +4,29 @@
 #include <algorithm>
 
 #include "engine/random.h"
+#include "game/scripts/script.h"
+#include "world/mg.h"
 
 namespace game {
 namespace {
 
 constexpr int kDraws = 10;
-constexpr int kMostRoundsCounted = 10;
+constexpr float kGrace = 0.5f;  // a round goes on this much longer than its clock shows
+constexpr int kTickSound = 23;
+constexpr float kTickVolume = 0.5f;
 
 // The pace rises every three seconds.
 float Pace(float elapsed) { return static_cast<float>(static_cast<int>(elapsed) / 3); }
 
 }  // namespace
+
+bool RunRoundClock(Script& s, float& elapsed, float length) {
+  const int second = static_cast<int>(elapsed);
+  elapsed += s.dt();
+  if (elapsed > length + kGrace) return false;
+  if (static_cast<int>(elapsed) != second) s.Sound(kTickSound, kTickVolume);
+  return true;
+}
 
 std::optional<int> PickPopUp(std::span<const PopUp> states) {
   for (int draw = 0; draw < kDraws; ++draw) {
@@ -45,6 +57,6 @@ bool AdvancePopUp(PopUp& state, float& timer, bool under_way, float stay, float 
   return false;
 }
 
-void CountLostRound(int& rounds_lost) { rounds_lost = std::min(rounds_lost + 1, kMostRoundsCounted); }
+void CountLostRound(int& rounds_lost) { rounds_lost = std::min(rounds_lost + 1, world::MG::kMostRoundsCounted); }
 
 }  // namespace game

@@ -6,11 +6,15 @@
 
 namespace game {
 
+class Script;
+
 enum class PopUp { Down, Rising, Up, Sinking };
 
-// A round goes on this much longer than its clock shows.
-inline constexpr float kRoundGrace = 0.5f;
-inline constexpr int kClockTickSound = 23;
+// Their comings and goings are heard at this share of the effects volume.
+inline constexpr float kPopUpVolume = 1.f / 3;
+
+// One frame of a round of `length` seconds, which ticks as each second passes. False when the time is up.
+bool RunRoundClock(Script& s, float& elapsed, float length);
 
 // One that is down, by chance if possible; none when all are busy.
 std::optional<int> PickPopUp(std::span<const PopUp> states);

@@ -12,6 +12,10 @@ constexpr int kNoDigit = -1;
 constexpr float kVerdictTime = 2;
 constexpr int kDoorImage = 131;  // in the grotto
 
+constexpr int kDoorSound = 173;
+constexpr int kWrongSound = 233;
+constexpr int kRightSound = 234;
+
 enum Phase { kArrived = Minigame::kCheck + 1, kDoorOpens, kFinish };
 
 }  // namespace
@@ -118,7 +122,7 @@ void QuizTerminal::CheckAnswer() {
   const int answer = mg13_rightnumber == kNoDigit ? mg13_leftnumber : 10 * mg13_leftnumber + mg13_rightnumber;
   const bool right = answer == MG::MG13_SOL[saved_.mg13_curquestion];
   ShowScreen(right ? "minigames/mg13/correctanswer" : "minigames/mg13/wronganswer");
-  s_.Sound(right ? 234 : 233);
+  s_.Sound(right ? kRightSound : kWrongSound);
   mg13_leftnumber = mg13_rightnumber = kNoDigit;
   Enter(right ? Stage::Right : Stage::Wrong);
 }
@@ -130,7 +134,7 @@ Step QuizTerminal::Result(int phase) {
     case kArrived:
       return s_.Wait(0.8f);
     case kDoorOpens:
-      s_.Sound(173);
+      s_.Sound(kDoorSound);
       s_.FadeOut(s_.Image(kDoorImage), 0.9f);
       return s_.WaitForFades();
     case kFinish:

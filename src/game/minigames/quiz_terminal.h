@@ -11,7 +11,7 @@ class QuizTerminal final : public Minigame {
  public:
   static constexpr int kNumber = 13;
 
-  explicit QuizTerminal(GameController& game) : Minigame(game, kNumber) {}
+  explicit QuizTerminal(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {860, 500}; }

@@ -7,8 +7,10 @@ namespace {
 constexpr int kColumns = MG::MG10_NUMCOLUMNS;
 constexpr int kButtons = MG::MG10_NUMROWS * kColumns;
 constexpr Vec2 kButtonSize{MG::MG10_TILEW, MG::MG10_TILEH};
-constexpr int kButtonSound = 155;
 constexpr int kShutSafe = 113, kOpenSafe = 116;  // images
+
+constexpr int kButtonSound = 155;
+constexpr int kSafeSound = 156;
 
 enum Phase { kSolved = Minigame::kCheck + 1, kSafeOpens, kFinish, kSkipShown = Minigame::kSkip + 1 };
 
@@ -65,7 +67,7 @@ Step SafeButtons::Result(int phase) {
       HideWidgets();
       return s_.Wait(0.7f);
     case kSafeOpens:
-      s_.Sound(156);
+      s_.Sound(kSafeSound);
       CrossFade(s_.Image(kShutSafe), s_.Image(kOpenSafe), 1.2f);
       for (int i = 0; i < kButtons; ++i) {
         s_.FadeOut(spMG10_Button[i], 1.2f);
@@ -76,7 +78,7 @@ Step SafeButtons::Result(int phase) {
       s_.RemoveImage(kShutSafe);
       s_.FlagImages({110}, false);  // the shut safe as the surgery shows it
       s_.ShowImage(kOpenSafe);
-      s_.ShowDetails({197});
+      s_.ShowDetails({197});  // what is in it
       return Win(AC::AC_MG_010, "safe_minigame");
 
     case kSkip:

@@ -11,7 +11,7 @@ class SafeButtons final : public Minigame {
  public:
   static constexpr int kNumber = 10;
 
-  explicit SafeButtons(GameController& game) : Minigame(game, kNumber) {}
+  explicit SafeButtons(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {576, 268}; }

@@ -9,6 +9,14 @@ namespace {
 
 constexpr int kTune = 216;
 
+constexpr int kStartSound = 217;
+constexpr int kLostSound = 218;
+constexpr int kRiseSound = 219;
+constexpr int kSinkSound = 220;
+constexpr int kHitSound = 222;
+constexpr int kMissSound = 223;
+constexpr int kWinSound = 224;
+
 enum Phase {
   kCongratulated = Minigame::kCheck + 1,
   kLeave,
@@ -53,19 +61,12 @@ void ShootingGallery::Leave() {
 
 bool ShootingGallery::Play() {
   if (!mg7_running) return PointerIn(MG::MG7_STARTBUTTON) && (!Pressed() || Begin(kSpecialEvent));
-  if (mg7_elapsedtime + s_.dt() > MG::MG7_TIME + kRoundGrace) return Begin(kTimeUp);
-  RunClock();
+  if (!RunRoundClock(s_, mg7_elapsedtime, MG::MG7_TIME)) return Begin(kTimeUp);
+  spMG7_Time->SetPosVec(glm::mix(MG::MG7_TIMETOPPOS, MG::MG7_TIMEBOTTOMPOS, mg7_elapsedtime / MG::MG7_TIME));
   CountHit();
   MoveTargets();
   if (s_.clicked()) Shoot();
   return true;
-}
-
-void ShootingGallery::RunClock() {
-  const int before = static_cast<int>(mg7_elapsedtime);
-  mg7_elapsedtime += s_.dt();
-  if (static_cast<int>(mg7_elapsedtime) != before) s_.Sound(kClockTickSound, 0.5f);
-  spMG7_Time->SetPosVec(glm::mix(MG::MG7_TIMETOPPOS, MG::MG7_TIMEBOTTOMPOS, mg7_elapsedtime / MG::MG7_TIME));
 }
 
 void ShootingGallery::CountHit() {
@@ -83,7 +84,7 @@ void ShootingGallery::MoveTargets() {
     if (const auto i = PickPopUp(mg7_targetstate)) {
       mg7_targetstate[*i] = PopUp::Rising;
       spMG7_Target[*i]->Move(MG::MG7_TARGETCOR[*i].hidden, MG::MG7_TARGETCOR[*i].raised, MG::MG7_TARGETMOVEDUR);
-      s_.Sound(219, 1.f / 3);
+      s_.Sound(kRiseSound, kPopUpVolume);
     }
     mg7_timer = PopUpInterval(MG::MG7_INTERVAL, mg7_elapsedtime);
   }
@@ -91,7 +92,7 @@ void ShootingGallery::MoveTargets() {
   for (int i = 0; i < kTargets; ++i) {
     if (AdvancePopUp(mg7_targetstate[i], mg7_targettimer[i], spMG7_Target[i]->m_Moving, stay, s_.dt())) {
       spMG7_Target[i]->Move(MG::MG7_TARGETCOR[i].raised, MG::MG7_TARGETCOR[i].hidden, MG::MG7_TARGETMOVEDUR);
-      s_.Sound(220, 1.f / 3);
+      s_.Sound(kSinkSound, kPopUpVolume);
     }
   }
 }
@@ -100,7 +101,7 @@ void ShootingGallery::Shoot() {
   const auto hit = FirstOf(kTargets, [this](int i) {
     return mg7_targetstate[i] == PopUp::Up && PointerIn(MG::MG7_TARGETSIZE[i], MG::MG7_TARGETCOR[i].raised);
   });
-  s_.Sound(hit ? 222 : 223);
+  s_.Sound(hit ? kHitSound : kMissSound);
   mg7_hit = hit.value_or(-1);
 }
 
@@ -115,7 +116,7 @@ Step ShootingGallery::Result(int phase) {
   switch (phase) {
     case kSpecialEvent:
       s_.StopMusic(0.3f);
-      s_.Sound(217);
+      s_.Sound(kStartSound);
       spMG7_StartGame->Disable();
       SetCursor(kCursorSight);
       return s_.Wait(0.2f);
@@ -135,7 +136,7 @@ Step ShootingGallery::Result(int phase) {
     case kTimeUp:
       EndRound();
       if (mg7_score > MG::MG7_WINSCORE) return AwaitCelebration();
-      s_.Sound(218);
+      s_.Sound(kLostSound);
       return s_.Wait(1.5f);
     case kRoundLost:
       s_.RestartMusic(0.5f);
@@ -165,16 +166,16 @@ Step ShootingGallery::AwaitCelebration() {
 Step ShootingGallery::Celebrate(int phase) {
   switch (phase) {
     case kCheck:
-      s_.ShowDetails({142});
+      s_.ShowDetails({142});  // the bar can be searched now
       s_.HideDetails({143});
-      s_.Sound(224);
+      s_.Sound(kWinSound);
       spMG7_Congrats->Enable();
       s_.MoveTo(spMG7_Congrats, {249, 125}, 0.7f);
       return s_.WaitForMove(spMG7_Congrats);
     case kCongratulated:
       return s_.Wait(3);
     case kLeave:
-      saved_.lvidshow[38] = false;
+      saved_.lvidshow[38] = false;  // the bartender's idle clip, for which 39 takes over
       return LeaveBoard(kAleIsServed);
     case kAleIsServed:
       s_.RestartMusic(1);

@@ -13,7 +13,7 @@ class ShootingGallery final : public Minigame {
   static constexpr int kNumber = 7;
   static constexpr int kTargets = MG::MG7_TARGETCOR.size();
 
-  explicit ShootingGallery(GameController& game) : Minigame(game, kNumber) {}
+  explicit ShootingGallery(GameController& gc) : Minigame(gc, kNumber) {}
 
   Vec2 HintSpot() const override { return MG::MG7_STARTBUTTON.centre(); }
   void Leave() override;
@@ -29,7 +29,6 @@ class ShootingGallery final : public Minigame {
   bool MeterFillsIn(int phase) const override { return phase >= kSpecialEvent && phase < kSkip; }
 
   void MakeTargets(int first, int end);
-  void RunClock();
   void CountHit();
   void MoveTargets();
   void Shoot();

@@ -10,6 +10,9 @@ namespace {
 constexpr int kDials = MG::MG3_SOL.size();
 constexpr int kLanternLight = 20;  // the location video in whose light the symbols show
 
+constexpr int kDialSound = 59;
+constexpr int kGateOpenSound = 125;
+
 enum Phase { kLeave = Minigame::kCheck + 1, kGateOpens, kFinish };
 
 }  // namespace
@@ -37,17 +40,17 @@ void SymbolDials::ShowSymbols() {
   for (const auto& dial : spMG3_Symbol) dial[0]->Enable();
 }
 
-bool SymbolDials::Suspended() const { return !saved_.lvidshow[kLanternLight] || game_.placingphoto; }
+bool SymbolDials::Suspended() const { return !saved_.lvidshow[kLanternLight] || gc_.placingphoto; }
 
 bool SymbolDials::Play() {
   const auto dial = FirstOf(kDials, [this](int i) { return PointerNear(MG::MG3_DETCORS[i], MG::MG3_DETRADSQ); });
   if (!dial) return false;
   if (!Pressed()) return true;
   if (!solvable()) {
-    s_.Narrate(74);
+    s_.Narrate(74);  // without the photo it would be guesswork
     return true;
   }
-  s_.Sound(59);
+  s_.Sound(kDialSound);
   int& symbol = saved_.mg3_symbol[*dial];
   const auto& [shown, fading] = spMG3_Symbol[*dial];
   fading->SetIndex(symbol);
@@ -73,11 +76,11 @@ Step SymbolDials::Result(int phase) {
     case kGateOpens:
       SetCursor(kCursorBusy);
       s_.PlayVideo("gate", {312, 44}, kHeldClip);
-      s_.RemoveImage(29);
+      s_.RemoveImage(29);  // the shut gate
       s_.BringFogToFront();
       return s_.WaitForVideo();
     case kFinish:
-      s_.Sound(125);
+      s_.Sound(kGateOpenSound);
       return Win(AC::AC_MG_003, "maze_minigame");
 
     case kSolveAtOnce:

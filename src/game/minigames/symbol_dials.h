@@ -9,7 +9,7 @@ class SymbolDials final : public Minigame {
  public:
   static constexpr int kNumber = 3;
 
-  explicit SymbolDials(GameController& game) : Minigame(game, kNumber) {}
+  explicit SymbolDials(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {600, 285}; }

@@ -11,6 +11,9 @@ namespace {
 constexpr int kWheels = MG::MG15_SOL.size();
 constexpr Vec2 kGlassSize{1024, 480};
 
+constexpr int kWheelSound = 192;
+constexpr int kGlassSound = 193;
+
 enum Phase { kCompare = Minigame::kCheck + 1, kGlassRises, kFinish };
 
 int After(int symbol) { return (symbol + 1) % MG::MG15_NUMSYMBOLS; }
@@ -42,7 +45,7 @@ bool SymbolWheels::Play() {
   const auto wheel = FirstOf(kWheels, [this](int i) { return PointerIn(kWheelSize, MG::MG15_SYMBOLPOS[i]); });
   if (!wheel) return false;
   if (!Pressed()) return true;
-  s_.Sound(192);
+  s_.Sound(kWheelSound);
   mg15_curbook = *wheel;
   saved_.mg15_symbol[*wheel] = After(saved_.mg15_symbol[*wheel]);
   spMG15_Symbols[*wheel]->Fade(1, 0, MG::MG15_FADEDUR);
@@ -60,12 +63,12 @@ Step SymbolWheels::Result(int phase) {
       HideWidgets();
       return s_.Wait(0.9f);
     case kGlassRises:
-      s_.Sound(193);
+      s_.Sound(kGlassSound);
       s_.MoveBy(spMG15_Glass, {0, -kGlassSize.y}, 2, SAEB_DISABLE);
       return s_.WaitForMove(spMG15_Glass);
     case kFinish:
       spMG15_Glass->Disable();
-      s_.ShowDetails({268});
+      s_.ShowDetails({268});        // what lay under it
       s_.FlagImages({134}, false);  // the glass as the library shows it
       return Win(AC::AC_MG_015);
 

@@ -11,7 +11,7 @@ class SymbolWheels final : public Minigame {
  public:
   static constexpr int kNumber = 15;
 
-  explicit SymbolWheels(GameController& game) : Minigame(game, kNumber) {}
+  explicit SymbolWheels(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {526, 437}; }

@@ -11,7 +11,7 @@ class TileGrid final : public TurningTiles {
  public:
   static constexpr int kNumber = 5;
 
-  explicit TileGrid(GameController& game) : TurningTiles(game, kNumber) {}
+  explicit TileGrid(GameController& gc) : TurningTiles(gc, kNumber) {}
 
   Vec2 HintSpot() const override { return {505, 223}; }
 

@@ -12,7 +12,7 @@ class TileRow final : public TurningTiles {
  public:
   static constexpr int kNumber = 4;
 
-  explicit TileRow(GameController& game) : TurningTiles(game, kNumber) {}
+  explicit TileRow(GameController& gc) : TurningTiles(gc, kNumber) {}
 
   Vec2 HintSpot() const override { return {524, 258}; }
 

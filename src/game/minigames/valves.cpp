@@ -14,6 +14,8 @@ constexpr int kValves = MG::MG16_SOL.size();
 constexpr int kColumns = MG::MG16_WATERPOS.size();
 constexpr int kValvesPerColumn = kValves / kColumns;
 constexpr float kPixelsPerUnit = 23;
+
+constexpr int kValveSound = 207;
 constexpr int kSolvedSound = 208;
 
 enum Phase { kCompare = Minigame::kCheck + 1, kFinish, kReplayEnds = 400 };
@@ -60,10 +62,10 @@ bool Valves::Play() {
   if (!valve) return false;
   if (!Pressed()) return true;
   if (!solvable()) {
-    s_.Narrate(142);
+    s_.Narrate(142);  // the boiler is cold
     return true;
   }
-  s_.Sound(207);
+  s_.Sound(kValveSound);
   mg16_curvalve = *valve;
   mg16_curlevel = WaterLevel(*valve / kValvesPerColumn);
   int& position = saved_.mg16_valves[*valve];
@@ -88,7 +90,7 @@ Step Valves::Result(int phase) {
     case kFinish:
       return StartBoiler();
     case kReplayEnds:
-      game_.object().Destroy();
+      gc_.object().Destroy();
       engine::Scenes::Load("ExtrasMenu");
       return s_.HandedOver();
 
@@ -110,7 +112,7 @@ Step Valves::StartBoiler() {
   s_.ShowDetails({282});
   saved_.divaneedscream = true;
   Step won = Win(AC::AC_MG_016);
-  if (game_.saves.extrasMode != 2) return won;
+  if (gc_.saves.extrasMode != kReplayEntered) return won;
   // No change of location follows that could end the replay.
   Begin(kReplayEnds);
   return s_.Wait(2).Then(kReplayEnds);

@@ -11,7 +11,7 @@ class Valves final : public Minigame {
  public:
   static constexpr int kNumber = 16;
 
-  explicit Valves(GameController& game) : Minigame(game, kNumber) {}
+  explicit Valves(GameController& gc) : Minigame(gc, kNumber) {}
 
   void Setup() override;
   Vec2 HintSpot() const override { return {364, 455}; }
