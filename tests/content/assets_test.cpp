@@ -86,6 +86,7 @@ TEST_F(ShippedPack, HasEveryCloseup) {
 
 TEST_F(ShippedPack, HasEveryHiddenObjectWithEnoughOfItToClick) {
   constexpr int kLeastArea = 250;
+  constexpr int kFingertip = 32 * 32;
   const Outlines outlines = LoadOutlines();
   for (int scene = 0; scene < HOS::NUMHOS; ++scene) {
     const std::string list = fmt::format("Hos{:03}", scene);
@@ -102,6 +103,8 @@ TEST_F(ShippedPack, HasEveryHiddenObjectWithEnoughOfItToClick) {
       ExpectPicture(fmt::format("hos/HOS{:03}HOF{:02}", scene, object), found.width, found.height, list);
       const auto solid = std::ranges::count_if(texture->Pixels(), [](engine::Pixel pixel) { return pixel.a > 200; });
       EXPECT_GE(solid, kLeastArea * texture->density() * texture->density()) << name;
+      const auto hit = std::ranges::count_if(texture->Pixels(), [](engine::Pixel pixel) { return pixel.a >= 2; });
+      EXPECT_GE(hit, kFingertip * texture->density() * texture->density()) << name;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "painter/draw/expander.h"
+#include "painter/figures.h"
 
 namespace painter {
 namespace fs = std::filesystem;
@@ -113,9 +114,9 @@ std::vector<Job> CopyJobs(const fs::path& content) {
 }
 
 std::vector<Job> FontJobs(const fs::path& vollkorn, const fs::path& dejavu) {
-  return {FileJob("fonts/regular.ttf", ReadFile(vollkorn / "Vollkorn-Regular.ttf")),
-          FileJob("fonts/bold.ttf", ReadFile(vollkorn / "Vollkorn-Bold.ttf")),
-          FileJob("fonts/italic.ttf", ReadFile(vollkorn / "Vollkorn-Italic.ttf")),
+  return {FileJob("fonts/regular.ttf", WithLiningFigures(ReadFile(vollkorn / "Vollkorn-Regular.ttf"))),
+          FileJob("fonts/bold.ttf", WithLiningFigures(ReadFile(vollkorn / "Vollkorn-Bold.ttf"))),
+          FileJob("fonts/italic.ttf", WithLiningFigures(ReadFile(vollkorn / "Vollkorn-Italic.ttf"))),
           FileJob("fonts/fallback.ttf", ReadFile(dejavu / "DejaVuSans.ttf"))};
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "painter/draw/scope.h"
+#include "painter/figures.h"
 #include "painter/jobs.h"
 #include "painter/preview.h"
 #include "painter/sound/sound_jobs.h"
@@ -95,6 +96,7 @@ int Run(const std::vector<std::string>& arguments) {
     return 2;
   }
   options["--out"].emplace_back("build/preview");
+  DeclareLiningFamily();
   const Library library(fs::path(kContent) / "art", kIconSet);
   const bool loaded = Report(library.errors());
   const bool done = previews ? Preview(library, options["--preview"], options["--out"].front())

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "painter/draw/expander.h"
+#include "painter/figures.h"
 #include "painter/pack.h"
 
 namespace painter {
@@ -190,7 +191,10 @@ void Expander::Shape(Node node, Scope& scope) {
   if (is_text) {
     const std::string english = scope.Substitute(node.text().get()), german = element.Take("de");
     studio_.localized |= !german.empty();
-    ending = '>' + Escaped(studio_.language == "de" && !german.empty() ? german : english) + "</text>";
+    const std::string& words = studio_.language == "de" && !german.empty() ? german : english;
+    const bool has_figures = words.find_first_of("0123456789") != std::string::npos && !element.Has("font-family");
+    ending = fmt::format("{}>{}</text>", has_figures ? fmt::format(R"( font-family="{}")", kLiningFamily) : "",
+                         Escaped(words));
   }
   const std::string texture = element.Take("tex", "none");
   const double drop = element.TakeNumber("drop"), opacity = std::exchange(pose.opacity, 1);

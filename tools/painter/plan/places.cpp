@@ -22,6 +22,17 @@ Box RectangleOf(const Row& row) {
   return {1.0 * row.x, 1.0 * row.y, 1.0 * row.width, 1.0 * row.height};
 }
 
+// The game takes a click on any texel that is not quite transparent. A rim too faint to be seen, about ten pixels wide,
+// lets a finger hit a needle, or the hole of a ring.
+std::string WithTouchMargin(const std::string& svg, const Box& box) {
+  return fmt::format(R"(<filter id="touch" filterUnits="userSpaceOnUse" x="{}" y="{}" width="{}" height="{}" )"
+                     R"(color-interpolation-filters="sRGB"><feGaussianBlur in="SourceAlpha" stdDeviation="5.5"/>)"
+                     R"(<feComponentTransfer><feFuncA type="linear" slope="60"/></feComponentTransfer>)"
+                     R"(<feComponentTransfer><feFuncA type="discrete" tableValues="0 0.0085"/></feComponentTransfer>)"
+                     R"svg(<feComposite in="SourceGraphic"/></filter><g filter="url(#touch)">{}</g>)svg",
+                     box.x, box.y, box.w, box.h, svg);
+}
+
 // In whole pixels.
 Box Intersection(const Box& a, const Box& b) {
   const double x = std::floor(std::max(a.x, b.x)), y = std::floor(std::max(a.y, b.y));
@@ -239,8 +250,11 @@ void Planner::AddFind(Node node, const std::string& cover, std::set<std::string>
   Use hidden = UseOf(node, fmt::format("hos/HOS{:03}HOH{:02}", scene, object), true);
   hidden.role = Use::kOverlay;
   hidden.shown = true;
-  plan_.pictures.push_back(
-      {hidden, {.box = box, .frames = frames, .light = LightInSetting(node, box, ""), .cover = cover}});
+  plan_.pictures.push_back({hidden,
+                            {.box = box,
+                             .frames = {WithTouchMargin(frames[0], box)},
+                             .light = LightInSetting(node, box, ""),
+                             .cover = cover}});
   plan_.pictures.push_back(
       {UseOf(node, fmt::format("hos/HOS{:03}HOF{:02}", scene, object), false), {.box = box, .frames = frames}});
 }
