@@ -34,6 +34,10 @@ class InputWrapper {
 
   static int GetTouchCount();
   static const std::vector<engine::Touch>& GetTouches();
+  static engine::Vec2 mousePosition() { return GetMousePosition(); }
+  static engine::Vec2 mouseScrollDelta() { return GetMouseScrollDelta(); }
+  static int touchCount() { return GetTouchCount(); }
+  static const std::vector<engine::Touch>& touches() { return GetTouches(); }
   // 0 when there is no such touch.
   static int GetTouchFingerId(int index);
   // Stands in for the real touches until it is given nothing.
@@ -43,6 +47,7 @@ class InputWrapper {
   static bool GetKey(engine::Key key);
   static bool GetKeyUp(engine::Key) { return false; }
   static bool IsAnyKeyDown() { return false; }
+  static bool anyKeyDown() { return IsAnyKeyDown(); }
 
   static void OnNotifyMessage(std::string_view message);
 };

@@ -221,6 +221,8 @@ void Tutorial::WatchHand() {
 
 bool Tutorial::PanelShows(int tutmsg) const { return gc_.progress.curtutmsg == tutmsg && spTMSGBG->isEnabled(); }
 
+bool Tutorial::ArrowsShow(int tutmsg) const { return gc_.progress.curtutmsg == tutmsg && spTutArrow[0]->isEnabled(); }
+
 void Tutorial::TurnOff() {
   gc_.progress.tutorialon = false;
   gc_.progress.tutphase = -1;

@@ -49,6 +49,7 @@ class Tutorial {
   void WatchHand();
   // Whether that message is on the built-in panel, where a click dismisses it.
   bool PanelShows(int tutmsg) const;
+  bool ArrowsShow(int tutmsg) const;
 
   Sprite spTMSGBG, spSkipTutorialCM;
 

@@ -58,6 +58,7 @@ void RegisterComponents(engine::Registry& registry) {
   registry.Add<FullscreenSettingToggle>("FullscreenSettingToggle");
   registry.Add<LocalizationSwitcher>("LocalizationSwitcher");
   registry.Add<TutorialController>("TutorialController");
+  registry.Add<TutorialPointer>("TutorialPointer");
 
   registry.Add<BackButton>("BackButton");
   registry.Add<BackHintArrow>("BackHintArrow");

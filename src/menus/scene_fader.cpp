@@ -16,7 +16,7 @@ void SceneFader::Bind(Binder& bind) { bind.Field("Fader", Fader); }
 void SceneFader::FadeIn() { Fader->object().SetActive(true); }
 
 void SceneFader::SwitchToScene(std::string name) {
-  if (fadeoutSceneName.empty()) Fader->color = {0, 0, 0, 0};
+  if (fadeoutSceneName.empty()) Fader->color = {0, 0, 0, 0};  // a second request lets the fade go on
   fadeoutSceneName = std::move(name);
   Fader->raycastTarget = true;
   Fader->object().SetActive(true);

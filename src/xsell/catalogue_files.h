@@ -1,7 +1,6 @@
 // The catalogue's files. Only what the manifest lists counts as being there.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +10,14 @@ namespace xsell {
 // Without any carriage returns; empty lines are kept.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Paths are relative to the catalogue's folder, with "/" between their names.
+std::string Without(std::string text, std::string_view part);
+
+// Paths are full ones: "file://" addresses below the root. The manifest lists base paths, which are relative to it.
 class CatalogueFiles {
  public:
-  static std::filesystem::path getRootDir();
+  static std::string getRootDir();
+  static std::string FullPath(std::string_view basePath);
+  static std::string getBasePath(const std::string& fullPath);
   // Both log an error for a file that cannot be read, and answer an empty text and a single zero byte.
   static std::string readAllText(const std::string& path);
   static std::string readAllBytes(const std::string& path);

@@ -2,6 +2,7 @@
 #include "xsell/xsell.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/application.h"
 #include "engine/localization.h"
@@ -21,20 +22,18 @@ constexpr std::string_view THUMBNAIL_FILENAME = "thumbnail.png";
 constexpr char kGameIdFile[] = "xsell_game_id.txt";
 
 std::string GameFile(std::string_view gameId, std::string_view file) {
-  return fmt::format("{}/{}/{}", GAMES_DIR, gameId, file);
-}
-
-std::string Without(std::string text, std::string_view part) {
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
-  return text;
+  return CatalogueFiles::FullPath(fmt::format("{}/{}/{}", GAMES_DIR, gameId, file));
 }
 
 // The distribution channel.
 std::string getScheme() {
+  constexpr std::pair<const char*, const char*> kChannels[] = {{".android", "android.gplay"},
+                                                               {".amazon", "android.amazon"},
+                                                               {".samsung", "android.samsung"},
+                                                               {".huawei", "android.huawei"}};
   const std::string identifier = engine::Application::Current().Identifier();
-  if (identifier.ends_with(".android")) return "android.gplay";
-  for (const std::string store : {".amazon", ".samsung", ".huawei"}) {
-    if (identifier.ends_with(store)) return "android" + store;
+  for (const auto& [ending, channel] : kChannels) {
+    if (identifier.ends_with(ending)) return channel;
   }
   return "android";
 }
@@ -59,9 +58,8 @@ bool parseGame(const std::string& path, const std::string& scheme, GameInfo& inf
 
 struct Catalogue {
   bool parseGameId() {
-    if (files.fileExists(kGameIdFile)) {
-      currentGameId = Without(Without(CatalogueFiles::readAllText(kGameIdFile), "\r"), "\n");
-    }
+    const std::string path = CatalogueFiles::FullPath(kGameIdFile);
+    if (files.fileExists(path)) currentGameId = Without(Without(CatalogueFiles::readAllText(path), "\r"), "\n");
     return !currentGameId.empty();
   }
 
@@ -79,18 +77,19 @@ struct Catalogue {
       engine::log::Warning("Xsell GameId file not found, disabling xsell");
       return false;
     }
-    if (!files.directoryExists(GAMES_DIR)) {
+    const std::string gamesDir = CatalogueFiles::FullPath(GAMES_DIR);
+    if (!files.directoryExists(gamesDir)) {
       engine::log::Warning("Xsell games dir not found, disabling xsell");
       return false;
     }
     const std::string scheme = getScheme();
-    for (const std::string& folder : files.getDirectories(GAMES_DIR)) {
+    for (const std::string& folder : files.getDirectories(gamesDir)) {
       const std::string path = folder + "/game.cfg";
       GameInfo info;
       if (files.fileExists(path) && parseGame(path, scheme, info) && !Find(info.gameId)) games.push_back(info);
     }
     if (games.empty()) {
-      engine::log::Warning("No valid games found in {} for scheme {}, disabling xsell", GAMES_DIR, scheme);
+      engine::log::Warning("No valid games found in {} for scheme {}, disabling xsell", gamesDir, scheme);
       return false;
     }
     const std::vector<std::string> first = parsePriorityFile(currentGameId);

@@ -8,7 +8,9 @@
 #include "engine/resources.h"
 #include "engine/scenes.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_rect.h"
+#include "interface/dialogs/tutorial_controller.h"
 #include "interface/hud/hog_label.h"
 #include "interface/map/map_element.h"
 #include "media/textures_container.h"
@@ -140,6 +142,36 @@ TEST_P(Dialogs, TheTutorialSpeaksOfClicksOrOfTaps) {
   game.WaitForRest();
   EXPECT_TRUE(game.progress().tutorialon);
   EXPECT_EQ(KeyShownBy("Text"), game.hands.UsesTouch() ? "tmsg000_touch" : "tmsg000");
+}
+
+TEST_P(Dialogs, TheTutorialPointsAtTheControlsThatItSpeaksOf) {
+  Game& game = Start();
+  const auto pointers = [&] {
+    game.Run(0.3);
+    std::vector<std::string> names;
+    for (const auto& pointer : engine::FindAll<TutorialPointer>()) {
+      if (pointer->object().Get<engine::Image>()->enabled()) names.push_back(pointer->object().name());
+    }
+    return names;
+  };
+  const auto show = [&](int message) {
+    game.gc().tutorial.ShowTutorialMsg(message);
+    game.hands.DismissDialogs();
+    return pointers();
+  };
+  EXPECT_THAT(show(2), testing::ElementsAre(bridge::Global::IsMobileDevice() ? "BagPointer" : "ItemPointer"));
+  game.hands.RevealItem(world::Item::BankCard);
+  EXPECT_THAT(pointers(), testing::ElementsAre("ItemPointer"));
+  game.hands.TapItem(world::Item::BankCard);
+  EXPECT_THAT(pointers(), testing::IsEmpty());
+
+  game.gc().UnselectInventoryItem();
+  EnterHiddenObjectScene(game, 6);
+  EXPECT_THAT(show(6), testing::ElementsAre("ListPointer"));
+  EXPECT_THAT(show(7), testing::ElementsAre("HintPointer"));
+  game.hands.Press("BackButton");
+  game.Settle();
+  EXPECT_THAT(pointers(), testing::IsEmpty());
 }
 
 TEST_F(GameTest, ATutorialPromptThatIsJustClosedSaysNo) {

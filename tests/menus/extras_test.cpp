@@ -72,6 +72,7 @@ TEST_F(Extras, EveryReplayStartsAtItsSceneAndComesBackWithThePlayersFileUntouche
 TEST_F(Extras, TheSupportRequestCarriesTheSaveFilesEscaped) {
   data.Write("player1.xml", "a b\tc&ä__SPACE__");
   data.Write("notes.txt", "no save");
+  std::filesystem::create_symlink("gone", data.path() / "player2.xml");
   data.Write("debugSaves/001_Loc000.xml", "not this one");
   Launch("ExtrasMenu");
   Press("Support");
@@ -83,6 +84,15 @@ TEST_F(Extras, TheSupportRequestCarriesTheSaveFilesEscaped) {
                           *engine::Resources::LoadText("pim23_version") +
                           "%0a---------%0a%3e%3e%3e%20player1.xml%3a%0a---------%0a"
                           "a%20b%20%20%20%20c%26%c3%a4__SPACE__%0a---------%0a%0a"));
+}
+
+TEST_F(Extras, ASupportRequestThatCannotBeOpenedIsAnErrorThatKeepsTheSavesOutOfTheLog) {
+  Launch("ExtrasMenu");
+  app->platform().opensLinks = false;
+  Press("Support");
+  Press("Yes");
+  EXPECT_THAT(app->Errors(), ElementsAre("Cannot open the link mailto:support@example.com"));
+  app->ClearLog();
 }
 
 TEST_F(Extras, TheCheatMenuNarrowsItsListAndLoadsWithoutSaving) {

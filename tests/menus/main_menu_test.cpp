@@ -1,5 +1,6 @@
 // From the logos into the game and back, on the shipped scenes.
 #include "engine/audio.h"
+#include "engine/find.h"
 #include "engine/localization.h"
 #include "engine/online_services.h"
 #include "engine/ui/image.h"
@@ -125,6 +126,19 @@ TEST_F(FrontEnd, StoredVolumesReachTheMixerOnce) {
   app->Step(5);
   EXPECT_EQ(engine::AudioMixer::GetFloat("music_volume"), -5);
   EXPECT_EQ(app->Logged("Setting audio mixer volume category 'music_volume' to 0.5"), 1);
+}
+
+TEST_F(FrontEnd, MenusAndStoryVideosPlayOneTune) {
+  Launch();
+  PlayerPrefsX::LoadFromTextAsset("saves/new_game");
+  for (const char* scene : {"MainMenu", "ExtrasMenu", "Intro", "Ombrel1Video", "Ombrel2Video", "Extro", "Credits"}) {
+    app->Load(scene);
+    app->Run(1);
+    const auto music = [](const auto& source) {
+      return source->group == engine::MixerGroup::Music && source->IsPlaying();
+    };
+    EXPECT_EQ(std::ranges::count_if(engine::FindAll<engine::AudioSource>(), music), 1) << scene;
+  }
 }
 
 class Story : public FrontEnd {

@@ -39,9 +39,9 @@ void TheOmbrelXsellRateMePrompter::Bind(Binder& bind) {
 }
 
 void TheOmbrelXsellRateMePrompter::OnSwitchedToRegularLocation(int locationIndex) {
-  if (std::ranges::count(locations, locationIndex) == 0) return;
+  if (!Xsell::IsAvailable() || IsSet(kRated) || RateUrl().empty()) return;
   const std::string prompted = fmt::format("RateMePrompted_{}", locationIndex);
-  if (!Xsell::IsAvailable() || IsSet(kRated) || RateUrl().empty() || IsSet(prompted)) return;
+  if (std::ranges::count(locations, locationIndex) == 0 || IsSet(prompted)) return;
   Set(prompted);
   engine::log::Info("Initiating in-game rate-me prompt");
   dialog_.Instantiate(dialogParent.get());

@@ -7,8 +7,11 @@
 #include "bridge/input_mode_controller.h"
 #include "engine/binder.h"
 #include "engine/required.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/game_controller.h"
 #include "interface/dialogs/dialog_window.h"
+#include "interface/hud/panels.h"
 
 namespace interface {
 
@@ -40,5 +43,17 @@ bool TutorialController::ShowTutorialMessage(int messageId) {
 void TutorialController::OnYes() { game->RespondToTutorialPrompt(true); }
 
 void TutorialController::OnNo() { game->RespondToTutorialPrompt(false); }
+
+void TutorialPointer::Bind(Binder& bind) {
+  bind.Field("game", game_);
+  bind.Field("message", message_);
+  bind.Field("panel", panel_);
+  bind.Field("whileFolded", whileFolded_);
+}
+
+void TutorialPointer::LateUpdate() {
+  const bool due = game_ && game_->tutorial.ArrowsShow(message_) && !game_->IsInventoryItemSelected();
+  Required<engine::Image>(object()).SetEnabled(due && (!panel_ || panel_->IsVisible() != whileFolded_));
+}
 
 }  // namespace interface

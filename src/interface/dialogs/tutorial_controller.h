@@ -7,6 +7,8 @@
 
 namespace interface {
 
+class BottomUI;
+
 class TutorialController final : public bridge::BaseGameListener {
  public:
   void Bind(Binder& bind) override;
@@ -21,6 +23,21 @@ class TutorialController final : public bridge::BaseGameListener {
   engine::Template message_;
   Handle<bridge::IGameAPI> game;
   Handle<Object> dialogParent;
+};
+
+// The game's arrows for the inventory, the list and the hint button point at its built-in bar, which is hidden. This
+// shows its own image instead, for as long as they are out for its message.
+class TutorialPointer final : public engine::Component {
+ public:
+  void Bind(Binder& bind) override;
+
+ private:
+  void LateUpdate() override;
+
+  Handle<game::GameController> game_;
+  int message_ = -1;
+  Handle<BottomUI> panel_;  // if given, the pointer shows only while that is open, or only while it is folded
+  bool whileFolded_ = false;
 };
 
 }  // namespace interface

@@ -78,7 +78,7 @@ bool BackButton::isEnabled() const {
 
 void BackButton::UpdateVisibility(int locationIndex) {
   const bool available = game->IsBackButtonAvailable(locationIndex);
-  shouldShow = available;
+  shouldShow = available;  // also while another object hides the button, or it would come back where it must not
   if (available == isEnabled()) return;
   if (available) {
     enableButton();

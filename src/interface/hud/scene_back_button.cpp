@@ -74,6 +74,7 @@ void SceneBackButton::LayOut() {
   float right = 0;
   GetVariableParams(left, right);
   auto& rect = engine::UiRect::Of(object());
+  // Not of the present width, or the strip would change with every layout.
   const float fullWidth = rect.size().x - rect.sizeDelta().x;
   rect.SetOffsets({left * fullWidth, rect.offsetMin().y}, {-right * fullWidth, rect.offsetMax().y});
 }

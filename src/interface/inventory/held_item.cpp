@@ -62,7 +62,8 @@ void SelectedInventoryItemController::Update() {
 void SelectedInventoryItemController::FollowTouch() {
   const bool down = InputWrapper::IsSingleTouchDown();
   if (!touchDragMode) {
-    // A finger that rests on a dialog's slider does not mean to drop the item behind the dialog.
+    // Taps do not add up to a drag, and a finger that rests on a dialog's slider does not mean to drop the item behind
+    // the dialog.
     touchDragTimer = down && !BaseDialogWindow::IsAnyDialogActive() ? touchDragTimer + engine::Clock::Delta() : 0;
     if (touchDragTimer > TOUCH_DRAG_THRESHOLD) game->NotifyListeners(bridge::NOTIFY_TOUCH_ITEM_DRAG_MODE);
   } else if (!down && unselectTimer < 0) {

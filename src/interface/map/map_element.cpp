@@ -33,11 +33,18 @@ Vec2 MiddleOf(const MapElement& place) {
 void MapElement::Bind(Binder& bind) {
   bind.Field("locationIndex", locationIndex);
   bind.Field("locationImageObject", locationImageObject);
+  bind.Field("playerLocationOverlay", playerLocationOverlay);
+  bind.Field("goalOverlay", goalOverlay);
   bind.Field("animator", animator);
   bind.Field("alternateLocations", alternateLocations);
   bind.Field("locationNameLabel", locationNameLabel);
   bind.Field("thumbnails", thumbnails_);
   bind.Handler("OnActivate", this, &MapElement::OnActivate);
+}
+
+void MapElement::OnCreate() {
+  playerLocationOverlay->SetActive(false);
+  goalOverlay->SetActive(false);
 }
 
 // Only the places that are shown get this far, so only their pictures are loaded.

@@ -37,10 +37,12 @@ class MapElement final : public bridge::BaseGameListener {
   std::vector<MapLink> mapLinks;
 
  private:
+  void OnCreate() override;
   void Start() override;
 
   Handle<engine::Image> locationImageObject;
-  Handle<engine::Animator> animator;    // shows the marks of the player and of the goal
+  Handle<Object> playerLocationOverlay, goalOverlay;
+  Handle<engine::Animator> animator;    // shows the overlays
   std::vector<int> alternateLocations;  // further locations that this place stands for
   Handle<engine::Label> locationNameLabel;
   std::string thumbnails_;  // the resource folder of the pictures

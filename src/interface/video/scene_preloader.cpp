@@ -27,7 +27,7 @@ void ScenePreloader::OnSwitchedToHiddenObjectLocation(int locationIndex) {
 void ScenePreloader::loadSceneList() {
   availableScenes.emplace();
   for (const std::string& path : Scenes::Shipped()) {
-    std::string name = path.substr(path.rfind('/') + 1);
+    std::string name = path.substr(path.rfind(path.find('/') == std::string::npos ? '\\' : '/') + 1);
     if (name.ends_with(Scenes::kExtension)) name.resize(name.size() - Scenes::kExtension.size());
     if (name.starts_with("Loc") || name.starts_with("Hos")) availableScenes->push_back(std::move(name));
   }

@@ -42,8 +42,8 @@ void HeadlessPlatform::SavePng(const engine::DrawList& list, const std::filesyst
 }
 
 bool HeadlessPlatform::OpenLink(const std::string& url) {
-  links.push_back(url);
-  return true;
+  if (opensLinks) links.push_back(url);
+  return opensLinks;
 }
 
 }  // namespace platform

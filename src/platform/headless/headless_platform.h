@@ -49,6 +49,7 @@ class HeadlessPlatform final : public engine::Platform {
   Device device;
   float frameSeconds = 1.F / 60;
   engine::AudioDevice* audio = nullptr;
+  bool opensLinks = true;
 
   // What the application has done to the outside world.
   std::vector<LogLine> log;
