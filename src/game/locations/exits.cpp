@@ -156,7 +156,7 @@ void WalkBack(GameController& gc) {
   const Progress& p = gc.progress;
   if (LOC::LOCBACK[p.curloc] < 0) return;
   // The tutorial keeps the player at the desk from the bell to the bank card.
-  if (p.curloc == Place::Reception && p.curtutmsg >= 1 && p.curtutmsg <= 3) return;
+  if (p.curloc == Place::Reception && p.curtutmsg >= kLessonBell && p.curtutmsg <= kLessonOfferCard) return;
   if (p.curloc == Place::HotelLobby && !p.roomcomment) return gc.messages.ShowMsg(41);
   for (const Unfinished& row : kUnfinished) {
     if (row.location == p.curloc && p.limgshow[row.image]) return gc.messages.ShowMsg(row.message);

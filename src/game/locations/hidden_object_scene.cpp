@@ -96,11 +96,11 @@ void HiddenObjectScene::Build() {
   if (!p.tutorialon) return;
   if (p.curhos == kFirstRiddleScene && !p.seentutmsg10) {
     // The interface's list explains the riddles itself, when one is first touched.
-    if (!GameController::apiDisableOldGUI) gc_.tutorial.ShowTutorialMsg(10);
+    if (!GameController::apiDisableOldGUI) gc_.tutorial.ShowTutorialMsg(kLessonRiddles);
     p.seentutmsg10 = true;
-  } else if (p.curhos == kTutorialScene && p.curtutmsg == 5) {
-    p.tutphase = 8;
-    gc_.tutorial.ShowTutorialMsg(6);
+  } else if (p.curhos == kTutorialScene && p.curtutmsg == kLessonEnterScene) {
+    p.tutphase = kLessonTalk;
+    gc_.tutorial.ShowTutorialMsg(kLessonFindObjects);
   }
 }
 
@@ -245,14 +245,14 @@ bool HiddenObjectScene::CanBeFound(int n) const {
 
 void HiddenObjectScene::Click() {
   Tutorial& tutorial = gc_.tutorial;
-  if (tutorial.PanelShows(10)) tutorial.ClearTMsg();
+  if (tutorial.PanelShows(kLessonRiddles)) tutorial.ClearTMsg();
   for (int n = 0; n < HOS::MAXHO; ++n) {
     if (!CanBeFound(n)) continue;
     Find(n);
     if (!gc_.requests.apiRequestSkipHog) break;
   }
   gc_.requests.apiRequestSkipHog = gc_.pointer.lmbpressed = false;
-  if (tutorial.PanelShows(7)) tutorial.Advance(7, 8);
+  if (tutorial.PanelShows(kLessonHintButton)) tutorial.Advance(kLessonHintButton, kLessonTalk);
 }
 
 void HiddenObjectScene::Find(int n) {
@@ -279,8 +279,8 @@ void HiddenObjectScene::Find(int n) {
   gc_.progress.hofound[gc_.progress.curhos][n] = true;
   gc_.notify._OnHogItemFound(n);
   if (!gc_.progress.tutorialon) return;
-  gc_.tutorial.Advance(7, 8);
-  gc_.tutorial.Advance(6, gc_.progress.tutphase);
+  gc_.tutorial.Advance(kLessonHintButton, kLessonTalk);
+  gc_.tutorial.Advance(kLessonFindObjects, gc_.progress.tutphase);
 }
 
 void HiddenObjectScene::DoHOCollection() {
@@ -319,9 +319,9 @@ void HiddenObjectScene::Collect(int n) {
     case State::Fading:
       if (sprite->m_Fading) break;
       object.hostate = State::Gone;
-      if (gc_.progress.tutorialon && gc_.progress.tutphase == 6) {
-        gc_.progress.tutphase = 7;
-        gc_.tutorial.ShowTutorialMsg(7);
+      if (gc_.progress.tutorialon && gc_.progress.tutphase == kLessonFindObjects) {
+        gc_.progress.tutphase = kLessonHintButton;
+        gc_.tutorial.ShowTutorialMsg(kLessonHintButton);
       }
       break;
     default:
@@ -342,7 +342,7 @@ bool HiddenObjectScene::Hint() {
   int n = first_listed(false);
   if (n >= 0) {
     Sparkle(Corner(PieceOf(n).hidden) + Size(PieceOf(n).hidden) / 2.f);
-    if (p.tutorialon) gc_.tutorial.Advance(7, 8);
+    if (p.tutorialon) gc_.tutorial.Advance(kLessonHintButton, kLessonTalk);
   } else {
     n = first_listed(true);
     if (n < 0) return false;

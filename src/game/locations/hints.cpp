@@ -13,7 +13,6 @@ namespace {
 using namespace world;
 
 constexpr int kHintSound = 13;
-constexpr int kHintButtonMessage = 7;  // the tutorial message that invites a hint
 
 // Nothing that was left undone outside can be reached from the pit.
 std::optional<int> OpenStep(const Progress& p) {
@@ -111,7 +110,7 @@ bool Hints::CanGive() const {
 
 void Hints::Give() {
   const Progress& p = gc_.progress;
-  const bool tutorial_leads = p.tutorialon && p.curtutmsg >= 0 && p.curtutmsg != kHintButtonMessage;
+  const bool tutorial_leads = p.tutorialon && p.curtutmsg >= 0 && p.curtutmsg != kLessonHintButton;
   const bool given = !tutorial_leads && (p.curhos >= 0 ? gc_.hidden_objects.Hint() : HintStep());
   if (!given) gc_.notify._OnHintRequestFailed();
 }

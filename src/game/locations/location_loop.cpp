@@ -67,7 +67,8 @@ void EnterScene(GameController& gc, int scene) {
 void LocationLoop::FM_Playing_Normal() {
   Progress& p = gc_.progress;
   gc_.meters.UpdateHint();
-  if (gc_.pointer.lmbpressed && p.tutorialon && gc_.tutorial.PanelShows(9)) gc_.tutorial.Advance(9, -1);
+  if (gc_.pointer.lmbpressed && p.tutorialon && gc_.tutorial.PanelShows(kLessonMinigame))
+    gc_.tutorial.Advance(kLessonMinigame, -1);
   if (gc_.curmg >= 0 && !gc_.IsInventoryItemSelected() && gc_.minigames.MiniGame_Update(gc_.curmg)) {
     ForgetHover();
     return;
@@ -148,7 +149,7 @@ void LocationLoop::ServeClick() {
   if (gc_.IsInventoryItemSelected()) {
     UseHeldItem();
   } else if (!rcLocPic.Contains(pointer.mpointer) && !close && !requests.apiRequestSkipHog) {
-    if (gc_.tutorial.PanelShows(10)) gc_.tutorial.ClearTMsg();
+    if (gc_.tutorial.PanelShows(kLessonRiddles)) gc_.tutorial.ClearTMsg();
   } else if (gc_.IsHogSceneActive()) {
     gc_.hidden_objects.Click();
   } else if (actype != DetailType::None) {

@@ -30,7 +30,8 @@ void Twinkles::Restart() {
 
 void Twinkles::DoTwinkleHS() {
   const Progress& p = gc_.progress;
-  const bool tutorial_points_the_way = p.tutorialon && p.curloc == world::Place::HotelLobby && p.tutphase == 1;
+  const bool tutorial_points_the_way =
+      p.tutorialon && p.curloc == world::Place::HotelLobby && p.tutphase == kLessonBell;
   if (p.difflevel != 0 || tutorial_points_the_way) return;
   twinklehstimer -= gc_.dt;
   if (twinklehstimer > 0) return;

@@ -206,7 +206,7 @@ void MainMenu::FM_MainMenu_CDL() {
   progress.difflevel = casual ? 0 : hardcore ? 2 : 1;
   progress.showhosparticles = !hardcore;
   progress.tutorialon = casual;
-  if (casual) progress.tutphase = 0;
+  if (casual) progress.tutphase = kLessonWalk;
   progress.curtutmsg = -1;
   gc_.phase = kChosen;
 }

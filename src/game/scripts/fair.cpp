@@ -180,7 +180,7 @@ Step Action103(Script& s) {
       s.progress().mg_solvable[Chains::kNumber] = true;
       s.game().meters.UpdateSkip(Chains::kNumber);
       s.OfferInfoButton(0);
-      if (s.progress().tutphase == 9) Teach(s, 9);
+      if (s.progress().tutphase == kLessonMinigame) Teach(s, kLessonMinigame);
       return s.Finish(AC::AC_USE_103_017);
   }
 }

@@ -31,7 +31,7 @@ Step Action504(Script& s) {
       return s.clicked() ? s.Next() : s.WaitForClick();
     default:
       s.ClearMessage();
-      Teach(s, 2);
+      Teach(s, kLessonInventory);
       return s.Finish(AC::AC_CLICK_097);
   }
 }
@@ -70,7 +70,7 @@ Step WithdrawCash(Script& s) {
       s.ShowCloseupImage(4);
       s.ShowCloseupImage(1);
       s.ShowCloseupDetails({2, 3});
-      if (s.progress().tutphase == 3) Teach(s, 4);
+      if (s.progress().tutphase == kLessonOfferCard) Teach(s, kLessonTake);
       return s.Finish(s.IsDone(AC::AC_USE_000_001_1) ? AC::AC_USE_000_001_2 : AC::AC_USE_000_001_1);
   }
 }
@@ -191,7 +191,7 @@ Step Action501(Script& s) {
       s.FlagImages({9}, false);
       s.HideDetails({4});
       s.ShowDetails({19});
-      Teach(s, 5);
+      Teach(s, kLessonEnterScene);
       return s.Finish(AC::AC_CLICK_004);
   }
 }

@@ -29,35 +29,35 @@ void Script::Run(const std::function<Step(Script&)>& sequence) {
 }
 
 void Script::Follow(Step step) {
-  if (step.phase_) game_.phase = *step.phase_;
+  if (step.phase_) gc_.phase = *step.phase_;
   wait_ = std::move(step.over_);
 }
 
-Progress& Script::progress() const { return game_.progress; }
-int Script::phase() const { return game_.phase; }
-float Script::dt() const { return game_.dt; }
-bool Script::clicked() const { return game_.pointer.lmbpressed; }
-bool Script::skipping() const { return game_.skipping && !in_full_; }
+Progress& Script::progress() const { return gc_.progress; }
+int Script::phase() const { return gc_.phase; }
+float Script::dt() const { return gc_.dt; }
+bool Script::clicked() const { return gc_.pointer.lmbpressed; }
+bool Script::skipping() const { return gc_.skipping && !in_full_; }
 
 void Script::UseUp(int item) {
   ClearMessage();
-  game_.inventory.UnselectItem();
+  gc_.inventory.UnselectItem();
   Consume(item);
 }
 
 void Script::Keep() {
   ClearMessage();
-  game_.inventory.DropInvObj();
+  gc_.inventory.DropInvObj();
 }
 
 void Script::Consume(int item) {
-  game_.inventory.RemoveInvObj(item);
-  game_.inventory.objinhand = -1;
+  gc_.inventory.RemoveInvObj(item);
+  gc_.inventory.objinhand = -1;
 }
 
-void Script::AddItem(int item) { game_.inventory.AddInvObj(item); }
-void Script::ScrollBarTo(int item) { game_.inventory.ScrollTo(game_.inventory.InvObjInd(item)); }
-bool Script::Carries(int item) const { return game_.inventory.InvObjPresent(item); }
+void Script::AddItem(int item) { gc_.inventory.AddInvObj(item); }
+void Script::ScrollBarTo(int item) { gc_.inventory.ScrollTo(gc_.inventory.InvObjInd(item)); }
+bool Script::Carries(int item) const { return gc_.inventory.InvObjPresent(item); }
 
 void Script::ShowDetails(Rows details) { Set(progress().ldetshow, details, true); }
 void Script::HideDetails(Rows details) { Set(progress().ldetshow, details, false); }
@@ -68,32 +68,32 @@ void Script::CloseLocations(Rows locations) { Set(progress().locaccessible, loca
 void Script::MarkDone(Steps steps) { Set(progress().actiondone, steps, true); }
 void Script::MarkUndone(Steps steps) { Set(progress().actiondone, steps, false); }
 bool Script::IsDone(AC::ACT step) const { return progress().actiondone[step]; }
-void Script::Achieve(std::string_view achievement) { game_.notify._UnlockAchievement(achievement); }
+void Script::Achieve(std::string_view achievement) { gc_.notify._UnlockAchievement(achievement); }
 
-void Script::ShowImage(int image) { game_.view.ShowLImg(image); }
-void Script::RemoveImage(int image) { game_.view.RemoveLImg(image); }
+void Script::ShowImage(int image) { gc_.view.ShowLImg(image); }
+void Script::RemoveImage(int image) { gc_.view.RemoveLImg(image); }
 void Script::FlagImages(Rows images, bool shown) { Set(progress().limgshow, images, shown); }
-void Script::ShowCloseupImage(int image) { game_.closeup.ShowCImg(image); }
-void Script::RemoveCloseupImage(int image) { game_.closeup.RemoveCImg(image); }
+void Script::ShowCloseupImage(int image) { gc_.closeup.ShowCImg(image); }
+void Script::RemoveCloseupImage(int image) { gc_.closeup.RemoveCImg(image); }
 void Script::FlagCloseupImages(Rows images, bool shown) { Set(progress().cimgshow, images, shown); }
-Sprite Script::Image(int image) const { return game_.view.LImg(image); }
-Sprite Script::CloseupImage(int image) const { return game_.closeup.CImg(image); }
-Vec2 Script::InCloseup(Vec2 offset) const { return game_.closeup.curclupUL + offset; }
-void Script::CloseCloseup() { game_.closeup.CloseClUp(); }
+Sprite Script::Image(int image) const { return gc_.view.LImg(image); }
+Sprite Script::CloseupImage(int image) const { return gc_.closeup.CImg(image); }
+Vec2 Script::InCloseup(Vec2 offset) const { return gc_.closeup.curclupUL + offset; }
+void Script::CloseCloseup() { gc_.closeup.CloseClUp(); }
 
 media::Album& Script::album(In which) const {
-  const Stage& stage = game_.stage;
+  const Stage& stage = gc_.stage;
   const std::array albums{&stage.alLoc, &stage.alMiniGame, &stage.alBlack, &stage.alClUp, &stage.alMainFrame};
   return **albums[static_cast<int>(which)];
 }
 
 Sprite Script::MakeSprite(std::string_view texture, Vec2 size, Vec2 at, Mount how) {
-  return game_.stage.Create(&album(how.album), {.texture = texture,
-                                                .size = size,
-                                                .at = at,
-                                                .pivot = how.centred ? PIVOT_C : PIVOT_UL,
-                                                .frame = how.frame,
-                                                .name = how.name});
+  return gc_.stage.Create(&album(how.album), {.texture = texture,
+                                              .size = size,
+                                              .at = at,
+                                              .pivot = how.centred ? PIVOT_C : PIVOT_UL,
+                                              .frame = how.frame,
+                                              .name = how.name});
 }
 
 void Script::Destroy(Sprite sprite) { media::SM::DestroySprite(sprite); }
@@ -147,12 +147,12 @@ void Script::SendToBack(Sprite sprite) {
 }
 
 void Script::BringFogToFront() {
-  for (const Sprite& fog : game_.view.spFog) BringToFront(fog);
+  for (const Sprite& fog : gc_.view.spFog) BringToFront(fog);
 }
 
 Sprite Script::MakeVideo(std::string_view name, Vec2 at, Clip how) {
   if (skipping()) return {};
-  const Sprite made = game_.stage.CreateVideo(&album(how.album), name, how.end);
+  const Sprite made = gc_.stage.CreateVideo(&album(how.album), name, how.end);
   made->SetPosVec(at);
   made->SetScale(how.scale);
   return made;
@@ -160,7 +160,7 @@ Sprite Script::MakeVideo(std::string_view name, Vec2 at, Clip how) {
 
 void Script::PlayVideo(std::string_view name, Vec2 at, Clip how) {
   DestroyVideo();
-  game_.stage.spvActVid0 = MakeVideo(name, at, how);
+  gc_.stage.spvActVid0 = MakeVideo(name, at, how);
   StartVideo();
 }
 
@@ -170,7 +170,7 @@ void Script::PlayCloseupVideo(std::string_view name, Vec2 offset, media::SAEB en
 
 void Script::PrepareVideo(std::string_view name, Vec2 at, Clip how) {
   DestroyVideo();
-  game_.stage.spvActVid0 = MakeVideo(name, at, how);
+  gc_.stage.spvActVid0 = MakeVideo(name, at, how);
   video()->Prepare(false);
   video()->Enable();
 }
@@ -181,19 +181,19 @@ void Script::StartVideo() {
 }
 
 void Script::PrepareNextVideo(std::string_view name, Vec2 at, Clip how) {
-  const Sprite next = game_.stage.spvActVid1 = MakeVideo(name, at, how);
+  const Sprite next = gc_.stage.spvActVid1 = MakeVideo(name, at, how);
   next->Prepare(false);
   next->Disable();
 }
 
 void Script::PlayNextVideo() {
   DestroyVideo();
-  game_.stage.spvActVid0 = std::exchange(game_.stage.spvActVid1, nullptr);
+  gc_.stage.spvActVid0 = std::exchange(gc_.stage.spvActVid1, nullptr);
   StartVideo();
 }
 
 void Script::DestroyVideo() { Destroy(video()); }
-Sprite Script::video() const { return game_.stage.spvActVid0; }
+Sprite Script::video() const { return gc_.stage.spvActVid0; }
 bool Script::VideoPlaying() const { return video()->IsVideoRunning(); }
 
 void Script::StartLocationVideo(int row) {
@@ -207,56 +207,56 @@ void Script::StopLocationVideo(int row) {
   LocationVideo(row)->StopVideo();
 }
 
-Sprite Script::LocationVideo(int row) const { return game_.view.spvLocVid[row]; }
+Sprite Script::LocationVideo(int row) const { return gc_.view.spvLocVid[row]; }
 
 void Script::Narrate(int line) {
-  if (!skipping()) game_.messages.ShowMsg(line);
+  if (!skipping()) gc_.messages.ShowMsg(line);
 }
 
 void Script::NarrateAsDiru(int line, float seconds) {
-  if (!skipping()) game_.messages.ShowMsg(line, /*dialog=*/false, /*Diru=*/true, seconds);
+  if (!skipping()) gc_.messages.ShowMsg(line, /*dialog=*/false, /*Diru=*/true, seconds);
 }
 
 void Script::Say(int line) {
   SayWithoutMarker(line);
-  if (!skipping()) game_.gui.spCTC->Enable();
+  if (!skipping()) gc_.gui.spCTC->Enable();
 }
 
 void Script::SayWithoutMarker(int line) {
-  if (!skipping()) game_.messages.ShowMsg(line, /*dialog=*/true);
+  if (!skipping()) gc_.messages.ShowMsg(line, /*dialog=*/true);
 }
 
-void Script::ClearMessage() { game_.messages.ClearMsg(); }
+void Script::ClearMessage() { gc_.messages.ClearMsg(); }
 
 void Script::Sound(int sound, float volume) {
-  if (!skipping()) game_.sounds.sfx->Play(sound, /*loop=*/false, game_.sounds.sfxvol * volume, /*destroy=*/true);
+  if (!skipping()) gc_.sounds.sfx->Play(sound, /*loop=*/false, gc_.sounds.sfxvol * volume, /*destroy=*/true);
 }
 
-void Script::SoundEvenWhenSkipping(int sound) { game_.sounds.Play(sound); }
+void Script::SoundEvenWhenSkipping(int sound) { gc_.sounds.Play(sound); }
 
 void Script::LoopSound(int sound) {
-  if (!skipping()) game_.sounds.PlayLooped(sound);
+  if (!skipping()) gc_.sounds.PlayLooped(sound);
 }
 
-void Script::StopSound(int sound) { game_.sounds.Stop(sound); }
+void Script::StopSound(int sound) { gc_.sounds.Stop(sound); }
 
 void Script::PlayTune(int sound, float fade_seconds, bool loop) {
-  const Sounds& sounds = game_.sounds;
+  const Sounds& sounds = gc_.sounds;
   sounds.sfx->Play(sound, loop, 0, /*destroy=*/true);
   sounds.sfx->Fade(sound, 0, sounds.musvol, fade_seconds, /*stop=*/false);
 }
 
 void Script::StopTune(int sound, float fade_seconds) {
-  game_.sounds.sfx->Fade(sound, game_.sounds.musvol, 0, fade_seconds, /*stop=*/true);
+  gc_.sounds.sfx->Fade(sound, gc_.sounds.musvol, 0, fade_seconds, /*stop=*/true);
 }
 
 void Script::StopMusic(float seconds) {
-  const Sounds& sounds = game_.sounds;
+  const Sounds& sounds = gc_.sounds;
   if (!skipping()) sounds.mus->Fade(sounds.curmusic, sounds.musvol, 0, seconds, /*stop=*/true);
 }
 
 void Script::RestartMusic(float seconds) {
-  const Sounds& sounds = game_.sounds;
+  const Sounds& sounds = gc_.sounds;
   if (skipping() && sounds.mus->isPlaying(sounds.curmusic)) return;
   sounds.mus->Play(sounds.curmusic, /*loop=*/true, 0, /*destroy=*/false);
   sounds.mus->Fade(sounds.curmusic, 0, sounds.musvol, seconds, /*stop=*/false);
@@ -264,26 +264,26 @@ void Script::RestartMusic(float seconds) {
 
 void Script::Hush(float seconds) {
   if (skipping()) return;
-  const Sounds& sounds = game_.sounds;
+  const Sounds& sounds = gc_.sounds;
   sounds.mus->Fade(sounds.curmusic, sounds.musvol, 0, seconds, /*stop=*/false);
   sounds.amb->Fade(sounds.curambient, sounds.ambvol, 0, seconds, /*stop=*/false);
 }
 
 void Script::Unhush(float seconds) {
   if (skipping()) return;
-  const Sounds& sounds = game_.sounds;
+  const Sounds& sounds = gc_.sounds;
   sounds.mus->Fade(sounds.curmusic, 0, sounds.musvol, seconds, /*stop=*/false);
   sounds.amb->Fade(sounds.curambient, 0, sounds.ambvol, seconds, /*stop=*/false);
 }
 
 void Script::SetUpMinigame(int mg) {
   progress().mg_solvable[mg] = true;
-  game_.meters.DisableSkip();
-  game_.gui.spSkipMeter->Enable();
-  game_.meters.UpdateSkip(mg);
+  gc_.meters.DisableSkip();
+  gc_.gui.spSkipMeter->Enable();
+  gc_.meters.UpdateSkip(mg);
 }
 
-void Script::OfferInfoButton(float seconds) { game_.minigames.info_sheet().OfferButton(seconds); }
+void Script::OfferInfoButton(float seconds) { gc_.minigames.info_sheet().OfferButton(seconds); }
 
 Step Script::Next() const { return Goto(phase() + 1); }
 Step Script::Goto(int phase) const { return {phase, nullptr}; }
@@ -298,8 +298,8 @@ Step Script::WaitUntil(std::function<bool(Script&)> over) {
 }
 
 Step Script::Wait(float seconds) {
-  game_.gptimer = seconds;
-  return Until([this] { return (game_.gptimer -= dt()) <= 0; });
+  gc_.gptimer = seconds;
+  return Until([this] { return (gc_.gptimer -= dt()) <= 0; });
 }
 
 Step Script::ThenDestroyVideo(Step wait) {
@@ -326,7 +326,7 @@ Step Script::WaitForClick() const {
 }
 
 Step Script::WaitForSound(int sound) const {
-  return Until([this, sound] { return !game_.sounds.IsPlaying(sound); });
+  return Until([this, sound] { return !gc_.sounds.IsPlaying(sound); });
 }
 
 Step Script::WaitForFades(In which) const {
@@ -354,7 +354,7 @@ Step Script::WaitForAnimation(Sprite sprite) const {
 }
 
 Step Script::Finish() {
-  game_.ss = SS_NORMAL;
+  gc_.ss = SS_NORMAL;
   return HandedOver();
 }
 
@@ -364,28 +364,28 @@ Step Script::Finish(AC::ACT step) {
 }
 
 Step Script::Refuse(int line) {
-  game_.inventory.DropInvObj();
-  game_.messages.ShowMsg(line);
+  gc_.inventory.DropInvObj();
+  gc_.messages.ShowMsg(line);
   return Finish();
 }
 
 Step Script::Award(int item) {
-  game_.Award(item);
+  gc_.Award(item);
   return HandedOver();
 }
 
 Step Script::Chain(Cue cue) {
-  game_.StartAction(cue);
+  gc_.StartAction(cue);
   return HandedOver();
 }
 
 Step Script::FinishIn(int location) {
-  game_.GoTo(location);
+  gc_.GoTo(location);
   return HandedOver();
 }
 
 Step Script::Travel(int location, int phase) {
-  game_.GoTo(location, game_.ss, phase);
+  gc_.GoTo(location, gc_.ss, phase);
   return Stay();
 }
 

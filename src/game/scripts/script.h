@@ -73,14 +73,14 @@ class Script {
   using Rows = std::initializer_list<int>;
   using Steps = std::initializer_list<AC::ACT>;
 
-  explicit Script(GameController& game) : game_(game) {}
+  explicit Script(GameController& gc) : gc_(gc) {}
 
   // One frame of the running sequence: its wait and, when that is over, its next step.
   void Run(const std::function<Step(Script&)>& sequence);
   // Takes over the phase and the wait of a step that was made outside Run.
   void Follow(Step step);
 
-  GameController& game() const { return game_; }
+  GameController& game() const { return gc_; }
   Progress& progress() const;
   int phase() const;
   float dt() const;
@@ -100,7 +100,7 @@ class Script {
   // Spends an item and nothing more.
   void Consume(int item);
   void AddItem(int item);
-  // Scrolls the bar no further than it takes to show the item.
+  // Scrolls the bar so that it ends on the item, or as near as its front allows.
   void ScrollBarTo(int item);
   bool Carries(int item) const;
 
@@ -247,7 +247,7 @@ class Script {
   Step ThenDestroyVideo(Step wait);
   Sprite MakeVideo(std::string_view name, Vec2 at, Clip how);
 
-  GameController& game_;
+  GameController& gc_;
   std::function<bool()> wait_;
   std::function<void(Script&)> chore_;
   bool in_full_ = false;

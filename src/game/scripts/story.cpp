@@ -21,8 +21,8 @@ std::map<int, Action> GatherActions() {
 
 }  // namespace
 
-void EndTalkingLesson(Script& s) { s.game().tutorial.Advance(8, 9); }
-void EndMinigameLesson(Script& s) { s.game().tutorial.Advance(9, -1); }
+void EndTalkingLesson(Script& s) { s.game().tutorial.Advance(kLessonTalk, kLessonMinigame); }
+void EndMinigameLesson(Script& s) { s.game().tutorial.Advance(kLessonMinigame, -1); }
 
 void Teach(Script& s, int step) {
   if (!s.progress().tutorialon) return;
