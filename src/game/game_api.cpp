@@ -78,9 +78,10 @@ bool GameController::IsNavigationMapAvailable(int locationIndex) const {
 }
 
 // A sequence uses its item up first and writes its flags last, so a save from its middle could not be finished. The
-// store then still holds the last state of rest, and that is what goes to the file.
+// last state of rest goes to the file instead.
 bool GameController::SaveGame() {
   const bool saved = IsGameInteractable() && saves.SaveGame(saves.actplr);
+  if (!saved && gs == GS_PLAYING) saves.SaveLastRest();
   save::PlayerPrefsX::Save();
   return saved;
 }

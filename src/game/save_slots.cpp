@@ -36,6 +36,7 @@ void SaveSlots::LoadAtStart() {
 
 bool SaveSlots::LoadGame(int plr) {
   Progress& progress = gc_.progress;
+  last_rest_.reset();
   _gameLoaded = progress.valid = PlayerPrefsX::GetBool(fmt::format("p{}_valid", plr));
   if (!_gameLoaded) return false;
 
@@ -49,10 +50,23 @@ bool SaveSlots::LoadGame(int plr) {
 
 bool SaveSlots::SaveGame(int plr) {
   if (!_gameLoaded || gc_.progress.curhos >= 0) return false;
+  Write(gc_.progress, plr);
+  return true;
+}
+
+void SaveSlots::RememberRest() {
+  if (_gameLoaded && gc_.progress.valid && gc_.progress.curhos < 0) last_rest_ = gc_.progress;
+}
+
+void SaveSlots::SaveLastRest() {
+  if (last_rest_) Write(*last_rest_, actplr);
+}
+
+void SaveSlots::Write(const Progress& progress, int plr) {
   const int slot = IsSlot(plr) ? plr : 0;
   PlayerPrefsX::SetString(NameKey(slot), PNames[slot]);
-  gc_.progress.Save(slot);
-  return true;
+  progress.Save(slot);
+  last_rest_.reset();
 }
 
 void SaveSlots::SaveToFile() {
@@ -63,6 +77,7 @@ void SaveSlots::SaveToFile() {
 void SaveSlots::ResetGameData() {
   const float level = gc_.progress.hintmeter;
   gc_.progress.Reset();
+  last_rest_.reset();
   _gameLoaded = true;  // or a game begun in an empty slot would never be saved
   if (gc_.progress.hintmeter != level) gc_.notify._OnHintLevelChanged(gc_.progress.hintmeter);
 }
@@ -73,6 +88,7 @@ int SaveSlots::FirstSlot(bool taken) const {
 }
 
 void SaveSlots::Delete(int plr) {
+  last_rest_.reset();
   PNames[plr].clear();
   Pvalid[plr] = false;
   if (actplr == plr) actplr = FirstSlot(true);

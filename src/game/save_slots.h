@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+
+#include "game/progress.h"
 
 namespace game {
 
@@ -27,6 +30,10 @@ class SaveSlots {
   // SaveGame for the active slot and then the file, whether it was refused or not.
   void SaveToFile();
   void ResetGameData();
+  // The save routine is too slow for every frame of rest, so the location loop only has the progress copied, and the
+  // copy goes into the store if a save is asked for in the middle of a sequence or hidden-object scene.
+  void RememberRest();
+  void SaveLastRest();
 
   // Empty while no slot is active.
   std::string ActiveName() const { return actplr >= 0 ? PNames[actplr] : ""; }
@@ -46,7 +53,10 @@ class SaveSlots {
   int extrasMode = kNoReplay;
 
  private:
+  void Write(const Progress& progress, int plr);
+
   GameController& gc_;
+  std::optional<Progress> last_rest_;  // none when the store has something newer
 };
 
 }  // namespace game

@@ -184,6 +184,11 @@ Object& Hands::RevealItem(int itemId) {
   throw std::runtime_error(fmt::format("Item {} is not in the inventory", itemId));
 }
 
+void Hands::PutItemBack(int itemId) {
+  Object& item = RevealItem(itemId);
+  if (item.Get<interface::InventoryItem>()->IsSelected()) Press(item);
+}
+
 void Hands::DragItem(int itemId, Vec2 design) {
   constexpr int kSteps = 6;
   const engine::Rect slot = UiRect::Of(RevealItem(itemId)).screenRect();

@@ -43,6 +43,8 @@ class Hands {
   engine::Object& RevealItem(int itemId);
   // Takes an item in hand.
   void TapItem(int itemId) { Press(RevealItem(itemId)); }
+  // On a phone the bag's button has done that already when it opens the panel.
+  void PutItemBack(int itemId);
   // With a finger only: lets go when the item, which floats above the finger, is on the point.
   void DragItem(int itemId, engine::Vec2 design);
 

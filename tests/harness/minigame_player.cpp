@@ -77,7 +77,7 @@ void MinigamePlayer::Skip() {
 
 void MinigamePlayer::Move() {
   Settle();
-  if (Game().IsInventoryItemSelected()) hands_.TapItem(Game().inventory.HeldItem());
+  if (Game().IsInventoryItemSelected()) hands_.PutItemBack(Game().inventory.HeldItem());
   StartRound();
   switch (Game().curmg) {
     case MoleHammer::kNumber:

@@ -31,8 +31,21 @@ constexpr int kErrandTries = 3;
 
 }  // namespace
 
+// A dialog or a change of scene that an earlier input set off may come between the hand and its target.
 void Player::Act() {
-  if (Tidy()) return;
+  const engine::Handle<engine::Object> dialog = OpenDialog();
+  const std::string scene = engine::Scenes::ActiveName();
+  try {
+    if (!Tidy()) Advance();
+  } catch (const Fault&) {
+    throw;
+  } catch (const std::exception&) {
+    const bool interrupted = (OpenDialog() && OpenDialog() != dialog.get()) || engine::Scenes::ActiveName() != scene;
+    if (!interrupted) throw;
+  }
+}
+
+void Player::Advance() {
   const std::optional<int> step = CurrentStep();
   if (!step) {
     intent_ = "waiting for the ending";
@@ -120,7 +133,7 @@ void Player::PutItemBack() {
   intent_ = "putting the held item back";
   // One that was dragged slips back by itself.
   if (app_.RunUntil([] { return !InGame() || !Game().IsInventoryItemSelected(); }, kMoment)) return;
-  if (hands_.UsesTouch()) return hands_.TapItem(Game().inventory.HeldItem());
+  if (hands_.UsesTouch()) return hands_.PutItemBack(Game().inventory.HeldItem());
   if (dice_.OneIn(2)) return app_.Press(Key::Escape);
   app_.Click(harness::Hands::ScreenOf(kMiddleOfPicture), engine::kRightButton);
 }

@@ -44,6 +44,7 @@ class Player {
 
   // In the game.
   bool Tidy();
+  void Advance();
   void SitThrough();
   void ZoomOut();
   void PutItemBack();

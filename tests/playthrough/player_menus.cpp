@@ -1,4 +1,5 @@
 // The automatic player's way through the logos, menus, videos and dialogs.
+#include <array>
 #include <cstddef>
 #include <limits>
 
@@ -37,6 +38,7 @@ void Player::PassFrontEnd() {
     if (Hands::FindControl("MoreGamesScreen")) return Answer("MoreGamesScreen/Close");
     hands_.Press("Play");
     if (!app_.RunUntil([&] { return left() || OpenDialog(); }, kFadeTime)) throw Fault("Play does nothing");
+    if (Hands::FindControl("DifficultyDialog")) ChooseDifficulty();
     return;
   }
   if (scene == "ExtrasMenu") {
@@ -59,11 +61,14 @@ void Player::AnswerDialog(const Object& dialog) {
   // It may be closing already, or have another open over it.
   if (app_.RunUntil([&] { return !ticket.valid() || OpenDialog() != &dialog; }, kWindowTime)) return;
 
-  if (name == "DifficultyDialog") return ChooseDifficulty();
   if (dialog.Get<interface::NavigationMap>()) return ChoosePlaceOnMap();
   const bool offers_tutorial = InGame() && Game().ss == game::SS_TUTORIAL && name == "YesNoDialog";
-  if (offers_tutorial || name == "RestartDialog") return Answer("Yes");
-  for (const std::string_view control : {"Resume", "Ok", "No"}) {
+  if (offers_tutorial) return Answer("Yes");
+  if (name == "RestartDialog") {
+    Answer("Yes");
+    return ChooseDifficulty();
+  }
+  for (const std::string_view control : {"Resume", "Ok", "No", "Cancel"}) {
     if (Hands::FindControl(control)) return Answer(control);
   }
   throw Fault("the dialog has no way out");
@@ -71,7 +76,7 @@ void Player::AnswerDialog(const Object& dialog) {
 
 void Player::ChooseDifficulty() {
   constexpr std::array kLevels = {"Casual", "Normal", "Hard"};
-  hands_.Press(kLevels.at(options_.difficulty));
+  Answer(kLevels.at(options_.difficulty));
   hands_.Press("Start");
   if (!app_.RunUntil([] { return Scenes::ActiveName() == "Intro"; }, kFadeTime)) throw Fault("no new game starts");
 }

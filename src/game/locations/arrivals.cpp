@@ -125,6 +125,7 @@ constexpr auto kArrivals = std::to_array<Arrival>({
 }  // namespace
 
 bool RunArrivalEvents(GameController& gc) {
+  if (gc.IsHogSceneActive()) return false;  // a save may begin in one, where the location's pictures are not loaded
   for (const Arrival& event : kArrivals) {
     if (event.location != gc.progress.curloc || !event.due(gc)) continue;
     if (gc.progress.loctimer < event.delay && !gc.skipping) {

@@ -66,6 +66,7 @@ void EnterScene(GameController& gc, int scene) {
 
 void LocationLoop::FM_Playing_Normal() {
   Progress& p = gc_.progress;
+  gc_.saves.RememberRest();
   gc_.meters.UpdateHint();
   if (gc_.pointer.lmbpressed && p.tutorialon && gc_.tutorial.PanelShows(kLessonMinigame))
     gc_.tutorial.Advance(kLessonMinigame, -1);
