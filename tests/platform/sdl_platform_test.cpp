@@ -109,6 +109,10 @@ TEST_F(SdlPlatformTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
   for (int i = 0; i < 1000 && home_.Read("opened").empty(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(home_.Read("opened"), "1 " + link);
+
+  std::string mail = "mailto:help@example.com?body=";
+  while (mail.size() < 400'000) mail += "one%20line%20of%20a%20save%0a";
+  EXPECT_TRUE(platform_.OpenLink(mail));
 }
 
 TEST(SdlEventsTest, KeysAndDenseDisplays) {

@@ -10,13 +10,26 @@
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+// Linux starts no program with an argument of 128 KiB, and a mail that quotes a save is longer than that. The rest
+// leaves room for what the opener adds.
+constexpr std::size_t kLongestLink = 120'000;
+
+std::string CutToFit(const std::string& url) {
+  if (url.size() <= kLongestLink || !url.starts_with("mailto:")) return url;
+  const std::size_t lineEnd = url.rfind("%0a", kLongestLink);
+  return lineEnd == std::string::npos ? url : url.substr(0, lineEnd) + "%0a...";
+}
+
+}  // namespace
 
 bool OpenWithDesktop(const std::string& url) {
   constexpr std::array kSchemes = {"https://", "http://", "market://", "mailto:"};
   if (std::ranges::none_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); })) return false;
 
   std::string program = "xdg-open";
-  std::string link = url;
+  std::string link = CutToFit(url);
   char* arguments[] = {program.data(), link.data(), nullptr};
   pid_t opener = 0;
   if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ) != 0) return false;
