@@ -82,8 +82,7 @@ bool GameController::IsNavigationMapAvailable(int locationIndex) const {
 bool GameController::SaveGame() {
   const bool saved = IsGameInteractable() && saves.SaveGame(saves.actplr);
   if (!saved && gs == GS_PLAYING) saves.SaveLastRest();
-  save::PlayerPrefsX::Save();
-  return saved;
+  return save::PlayerPrefsX::TrySave() && saved;
 }
 
 void GameController::SwitchToScene(int locationIndex) {

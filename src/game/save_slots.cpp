@@ -71,7 +71,7 @@ void SaveSlots::Write(const Progress& progress, int plr) {
 
 void SaveSlots::SaveToFile() {
   SaveGame(actplr);
-  PlayerPrefsX::Save();
+  PlayerPrefsX::TrySave();
 }
 
 void SaveSlots::ResetGameData() {

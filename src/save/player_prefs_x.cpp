@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -108,6 +109,16 @@ void PlayerPrefsX::LoadFromTextAsset(std::string_view asset) {
 
 void PlayerPrefsX::SetAllowSaving(bool state) { gameState().allowSaving = state; }
 void PlayerPrefsX::Save() { gameState().Save(); }
+
+bool PlayerPrefsX::TrySave() {
+  try {
+    Save();
+    return true;
+  } catch (const std::system_error& error) {
+    engine::log::Error("The game could not be saved: {}", error.what());
+    return false;
+  }
+}
 
 void PlayerPrefsX::DebugSave(std::string_view sceneName) {
   const fs::path folder = GameState::GetPath(kDebugFolder);

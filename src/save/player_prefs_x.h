@@ -38,6 +38,9 @@ class PlayerPrefsX {
   // The switch belongs to the installed store; one installed later starts with saving allowed.
   static void SetAllowSaving(bool state);
   static void Save();
+  // Save for callers that must go on: a write that fails is logged and answered with false, and the next one tries
+  // again.
+  static bool TrySave();
   // Writes "debugSaves/<next number>_<sceneName>.xml", even while saving is off.
   static void DebugSave(std::string_view sceneName);
 

@@ -29,16 +29,17 @@ std::set<std::string> ExpectedKeys() {
     keys.insert(fmt::format("p0_{}", name));
   }
   const std::pair<const char*, int> lists[] = {
-      {"objfound", 200}, {"mhovar", 44},      {"limgshow", 200},   {"ldetshow", 290},      {"lanimshow", 3},
-      {"lvidshow", 42},  {"cimgshow", 45},    {"cdetshow", 43},    {"Inv", 64},            {"locaccesible", 104},
-      {"locvisited", 104}, {"actiondone", 243}, {"newsinhand", 6}, {"mg_done", 22},        {"mg_set", 22},
-      {"mg_solvable", 22}, {"skipmeter", 22}, {"skipfull", 22},    {"mg2_mechon", 5},      {"mg3_symbol", 6},
-      {"mg4_tiles", 8},  {"mg9_drawerstate", 4}, {"mg15_symbol", 6}, {"mg16_valves", 9}};
+      {"objfound", 200},   {"mhovar", 44},         {"limgshow", 200},  {"ldetshow", 290}, {"lanimshow", 3},
+      {"lvidshow", 42},    {"cimgshow", 45},       {"cdetshow", 43},   {"Inv", 64},       {"locaccesible", 104},
+      {"locvisited", 104}, {"actiondone", 243},    {"newsinhand", 6},  {"mg_done", 22},   {"mg_set", 22},
+      {"mg_solvable", 22}, {"skipmeter", 22},      {"skipfull", 22},   {"mg2_mechon", 5}, {"mg3_symbol", 6},
+      {"mg4_tiles", 8},    {"mg9_drawerstate", 4}, {"mg15_symbol", 6}, {"mg16_valves", 9}};
   for (const auto& [name, size] : lists) {
     for (int i = 0; i < size; ++i) keys.insert(fmt::format("p0_{}{}", name, i));
   }
-  const std::tuple<const char*, int, int> grids[] = {{"hofound", 16, 16},   {"mg5_tiles", 3, 4},    {"mg6_plates", 3, 3},
-                                                     {"mg6_marbles", 4, 4}, {"mg10_buttons", 4, 4}, {"mg12_tiles", 4, 4}};
+  const std::tuple<const char*, int, int> grids[] = {{"hofound", 16, 16},    {"mg5_tiles", 3, 4},
+                                                     {"mg6_plates", 3, 3},   {"mg6_marbles", 4, 4},
+                                                     {"mg10_buttons", 4, 4}, {"mg12_tiles", 4, 4}};
   for (const auto& [name, rows, columns] : grids) {
     for (int i = 0; i < rows * columns; ++i) keys.insert(fmt::format("p0_{}[{}][{}]", name, i / columns, i % columns));
   }
@@ -107,10 +108,12 @@ TEST(Progress, ANewGameKeepsTheDifficultyAndTheBoards) {
 
 TEST(Saving, ADamagedValueTakesItsDefaultAndPlayGoesOn) {
   const std::pair<const char*, const char*> damage[] = {
-      {"p0_curloc", "104"},       {"p0_curloc", "hotel"},        {"p0_curloc", "99999999999"}, {"p0_curhos", "16"},
-      {"p0_curclup", "-2"},       {"p0_Inv1", "111"},            {"p0_difflevel", "3"},        {"p0_mhovar0", "3"},
-      {"p0_hintmeter", "NaN"},    {"p0_hintfillspeed", "0"},     {"p0_skipmeter4", "1e9"},     {"p0_curtutmsg", "77"},
-      {"p0_mg4_curlevel", "4"},   {"p0_mg12_tiles[3][3]", "16"}, {"p0_mg21_ghosti[2]", "-1"},  {"p0_secretbookpage", "7"}};
+      {"p0_curloc", "104"},      {"p0_curloc", "hotel"},        {"p0_curloc", "99999999999"},
+      {"p0_curhos", "16"},       {"p0_curclup", "-2"},          {"p0_Inv1", "111"},
+      {"p0_difflevel", "3"},     {"p0_mhovar0", "3"},           {"p0_hintmeter", "NaN"},
+      {"p0_hintfillspeed", "0"}, {"p0_skipmeter4", "1e9"},      {"p0_curtutmsg", "77"},
+      {"p0_mg4_curlevel", "4"},  {"p0_mg12_tiles[3][3]", "16"}, {"p0_mg21_ghosti[2]", "-1"},
+      {"p0_secretbookpage", "7"}};
   for (const auto& [key, value] : damage) {
     SCOPED_TRACE(key);
     BareGame game({.wait_for_rest = false});
@@ -153,6 +156,24 @@ TEST(Saving, TimersAloneAreNotWorthWritingTheFile) {
   game.Run(1);
   game.gc().saves.SaveGame(0);
   EXPECT_FALSE(PlayerPrefsX::gameState().dataChanged());
+}
+
+TEST(Saving, AFileThatCannotBeWrittenDoesNotStopTheStory) {
+  BareGame game;
+  const std::filesystem::path obstacle = game.dataFolder() / "player1.xml.tmp";
+  std::filesystem::create_directory(obstacle);
+  game.gc().AddInventoryItem(Item::Tulip);
+  EXPECT_FALSE(game.gc().SaveGame());
+  EXPECT_EQ(game.Logged("The game could not be saved"), 1);
+
+  game.heard.agrees = true;
+  EXPECT_TRUE(game.gc().notify._RequestPlayIngameVideo("extro"));
+
+  std::filesystem::remove(obstacle);
+  EXPECT_TRUE(PlayerPrefsX::TrySave());
+  save::GameState file("player1.xml");
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.GetValue(fmt::format("p0_objfound{}", int{Item::Tulip})), "1");
 }
 
 TEST(Saving, InMidSequenceTheFileGetsTheLastStateOfRest) {
