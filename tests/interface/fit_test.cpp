@@ -8,6 +8,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_rect.h"
 #include "interface/map/navigation_map.h"
+#include "world/locations.h"
 
 namespace interface {
 namespace {
@@ -66,7 +67,7 @@ void ShowEverything(Game& game) {
   EnterHiddenObjectScene(game, 0);
   game.progress().locvisited.fill(true);
   for (const char* name : {"InGameMenu", "SettingsDialog", "ProfileDialog", "QuitDialog", "RateMeDialog", "YesNoDialog",
-                           "TextDialog", "TutorialDialog", "RewardDialog", "TownMap", "OmbrelMap"}) {
+                           "RulesDialog", "TutorialDialog", "RewardDialog", "TownMap", "OmbrelMap"}) {
     auto* map = engine::Template{name}.Instantiate(&game.Find("Dialogs")).Get<NavigationMap>();
     if (map) map->game = game::GameController::_instance;
   }
@@ -87,13 +88,25 @@ TEST_F(GameTest, ControlsOnAPhoneAreSevenMillimetresEachWay) {
   }
 }
 
+TEST_F(GameTest, EveryMinigameHasItsRulesInEveryLanguage) {
+  Start();
+  for (const std::string& language : Localization::Languages()) {
+    const auto keys = Localization::Keys(language);
+    for (int location = 0; location < world::LOC::NUMLOCS; ++location) {
+      if (world::LOC::LOCS[location].minigame < 0) continue;
+      const std::string key = fmt::format("minigameDesc_Loc{:03}", location);
+      EXPECT_EQ(std::ranges::count(keys, key), 1) << key << " in " << language;
+    }
+  }
+}
+
 TEST_P(Fit, NoTextIsClipped) {
   Game& game = Start({.arrange = KnowTheTown});
   ShowEverything(game);
   const std::pair<const char*, const char*> families[] = {
       {"MessagePanel/Text", R"(msg\d+)"}, {"Dialogue/Text", R"(msg\d+)"},
       {"ItemName/Text", R"(iot\d+)"},     {"RewardDialog/Text", R"(iot\d+)"},
-      {"Hog1", R"(hos\d+ho.*)"},          {"TextDialog/Text", "minigameDesc_.*"},
+      {"Hog1", R"(hos\d+ho.*)"},          {"RulesDialog/Text", "minigameDesc_.*"},
       {"TutorialDialog/Text", "tmsg0.*"}, {"YesNoDialog/Text", "tmsg100|player_delete_confirm"},
   };
   for (const std::string& language : Localization::Languages()) {

@@ -343,7 +343,14 @@ TEST_P(Play, TheMapIsLockedAtFirstAndBackWhereThereIsNoWayBack) {
   game.hands.Press("BackButton");
   game.Settle();
   EXPECT_EQ(game.progress().curloc, Place::HotelFront);
-  EXPECT_FALSE(Hands::FindControl("BackButton")->Get<engine::Button>()->enabled());
+  const auto& back = *Hands::FindControl("BackButton")->Get<engine::Button>();
+  EXPECT_FALSE(back.enabled());
+
+  OpenShopWindow(game);
+  game.hands.Press("BackButton");
+  game.Settle();
+  EXPECT_FALSE(game.gc().IsCloseupActive()) << "a closeup is closed all the same";
+  EXPECT_FALSE(back.enabled());
 }
 
 TEST_F(Mouse, EscapeClosesThenDropsThenWalksBack) {

@@ -105,14 +105,18 @@ TEST_F(SdlPlatformTest, ALinkReachesTheOpenerAsOneUntouchedArgument) {
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   EXPECT_FALSE(platform_.OpenLink("--help"));
   EXPECT_FALSE(platform_.OpenLink("file:///bin/sh"));
+  const auto arrives = [&](std::string_view ending) {
+    for (int i = 0; i < 1000 && !home_.Read("opened").ends_with(ending); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return home_.Read("opened").ends_with(ending);
+  };
   ASSERT_TRUE(platform_.OpenLink(link));
-  for (int i = 0; i < 1000 && home_.Read("opened").empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_EQ(home_.Read("opened"), "1 " + link);
+  EXPECT_TRUE(arrives("1 " + link));
 
   std::string mail = "mailto:help@example.com?body=";
   while (mail.size() < 400'000) mail += "one%20line%20of%20a%20save%0a";
-  EXPECT_TRUE(platform_.OpenLink(mail));
+  ASSERT_TRUE(platform_.OpenLink(mail));
+  EXPECT_TRUE(arrives("save%0a...")) << "a mail too long for an argument is cut at a line's end";
 }
 
 TEST(SdlEventsTest, KeysAndDenseDisplays) {

@@ -44,13 +44,16 @@ void BackButton::OnEnable() {
 void BackButton::Update() {
   if (!game) return;
   if (engine::Input::KeyUp(engine::Key::Escape)) OnEscape();
+  // Where there is no way back, a faded button still has to take the press that closes a closeup.
+  const bool usable = shouldShow || game->IsCloseupActive();
+  if (!hideWhenDisabled && usable != isEnabled()) SetAvailable(object(), usable);
   YieldToOthers();
 }
 
 void BackButton::OnActivate() {
   if (game->IsCloseupActive()) {
     game->TryCloseCloseup();
-  } else if (isEnabled()) {
+  } else if (shouldShow && isEnabled()) {
     game->TryActivateBackButton();
   }
 }

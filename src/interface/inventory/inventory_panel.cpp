@@ -34,7 +34,10 @@ void InventoryPanel::Bind(Binder& bind) {
   bind.Handler("MoveScrollRect", this, &InventoryPanel::MoveScrollRect);
 }
 
-void InventoryPanel::OnCreate() { itemNameObject->SetActive(false); }
+void InventoryPanel::OnCreate() {
+  itemNameObject->SetActive(false);
+  bridge::Global::IsMobileDevice();  // settles the kind of device, if nothing has yet
+}
 
 void InventoryPanel::Update() {
   ShowNameOfHighlighted();
