@@ -183,6 +183,21 @@ TEST(Closeups, CloseOnAClickOutsideButTheCashMachineKeepsThePlayer) {
   EXPECT_FALSE(gc.IsCloseupActive() || gc.progress.ldetshow[39]);
 }
 
+TEST(Closeups, TheShoePolisherRunsOnInAResumedGameAndStopsWhenLeft) {
+  harness::Game game({.arrange = [](Progress& p) {
+    p.curloc = Place::HotelCorridor;
+    p.curclup = 12;
+    p.cdetshow[14] = p.cdetshow[15] = false;
+    p.cdetshow[16] = true;
+  }});
+  ASSERT_TRUE(game.gc().stage.spvActVid0);
+  EXPECT_TRUE(game.gc().stage.spvActVid0->isEnabled());
+  game.ClickAt({1000, 20});
+  EXPECT_FALSE(game.gc().stage.spvActVid0);
+  EXPECT_TRUE(game.progress().cdetshow[14]);
+  EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
 TEST(Map, TravelLeavesCloseupsAndScenesBehindAndInterruptsNothing) {
   BareGame game(Place::Watermill);
   GameController& gc = game.gc();

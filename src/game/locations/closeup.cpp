@@ -23,6 +23,8 @@ constexpr int kCloseSound = 12;
 constexpr int kCashMachine = 0;
 constexpr int kRavensNest = 11;
 constexpr int kCleaningMachine = 12;
+constexpr int kTurningBrushes = 16;  // its detail
+constexpr Vec2 kBrushesCorner(38, 266);
 
 Vec2 SourceOf(int closeup) { return {CLUPS[closeup].source.x, CLUPS[closeup].source.y}; }
 
@@ -75,8 +77,19 @@ void Closeup::OpenClUp() {
     if (CD::CLUPDETS[row].closeup == closeup) curclupdetidx.push_back(row);
   }
 
+  if (closeup == kCleaningMachine && gc_.progress.cdetshow[kTurningBrushes] && !stage.spvActVid0) ResumeBrushes();
+
   gc_.sparkles.Suspend();
   if (closeup == kRavensNest && !gc_.progress.seenraven) gc_.StartAction(cue::kRavenIsSeen);
+}
+
+// The game was saved while the coin kept the machine running.
+void Closeup::ResumeBrushes() {
+  Stage& stage = gc_.stage;
+  stage.spvActVid0 = stage.CreateVideo(stage.alClUp, "shoebrush", media::SAEB_LOOP);
+  Grow(stage.spvActVid0, kBrushesCorner - kPanelSize / 2.f);
+  stage.spvActVid0->Enable();
+  stage.spvActVid0->Play();
 }
 
 // The offset is the sprite's from the panel's centre; it grows with the panel.
@@ -119,7 +132,7 @@ void Closeup::CloseClUp() {
   if (p.curclup == kCleaningMachine && stage.spvActVid0) {
     media::SM::DestroySprite(stage.spvActVid0);
     p.cdetshow[14] = p.cdetshow[15] = true;
-    p.cdetshow[16] = false;
+    p.cdetshow[kTurningBrushes] = false;
   }
   p.curclup = -1;
   gc_.hints.HideTarget();

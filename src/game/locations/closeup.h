@@ -42,6 +42,7 @@ class Closeup {
 
  private:
   void SetCImg(int cimgind, bool shown);
+  void ResumeBrushes();
   void Grow(Sprite sprite, Vec2 offset) const;
   void Shrink(Sprite sprite, Vec2 offset) const;
 

@@ -174,6 +174,7 @@ Step RavenFlight(Script& s) {
       s.FadeIn(raven, 0.1f);
       s.Sound(128);
       s.FadeOut(s.Image(kRavenOnNest), 0.1f);
+      s.FadeOut(s.Image(kRavensShadow), 0.1f);
       s.ShowImage(kFlowerInBeak);
       flower->Move(kNest + kBeak, kTable + kBeak, 1.2f, SAEB_DISABLE);
       return s.Wait(0.1f);
