@@ -3,6 +3,7 @@
 #include "engine/find.h"
 #include "engine/localization.h"
 #include "engine/online_services.h"
+#include "engine/screen.h"
 #include "engine/ui/image.h"
 #include "menus/front_end.h"
 #include "save/player_prefs_x.h"
@@ -126,6 +127,15 @@ TEST_F(FrontEnd, StoredVolumesReachTheMixerOnce) {
   app->Step(5);
   EXPECT_EQ(engine::AudioMixer::GetFloat("music_volume"), -5);
   EXPECT_EQ(app->Logged("Setting audio mixer volume category 'music_volume' to 0.5"), 1);
+}
+
+TEST_F(FrontEnd, FullScreenLastsIntoTheNextRun) {
+  Launch();
+  for (const bool fullscreen : {true, false}) {
+    for (const char* control : {"Settings", "Fullscreen", "Ok"}) Press(control);
+    Launch();
+    EXPECT_EQ(engine::Screen::IsFullscreen(), fullscreen);
+  }
 }
 
 TEST_F(FrontEnd, MenusAndStoryVideosPlayOneTune) {
