@@ -131,7 +131,7 @@ void Animator::OnCreate() {
   }
 }
 
-void Animator::Animate() {
+void Animator::UpdateAnimation() {
   Playback& play = playback();
   if (play.ended && !play.stale) return;
 

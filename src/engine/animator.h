@@ -59,7 +59,7 @@ class Animator final : public Component {
   struct Playback;
 
   void OnCreate() override;
-  void Animate() override;
+  void UpdateAnimation() override;
   void Load(std::string_view controller);
   Playback& playback() const;
   void SetTriggerFromScene(const std::string& name) { SetTrigger(name); }

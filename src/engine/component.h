@@ -68,7 +68,7 @@ class Component : public Entity {
   virtual void FixedUpdate() { Ignore(kFixedUpdate); }
   virtual void Update() { Ignore(kUpdate); }
   virtual void LateUpdate() { Ignore(kLateUpdate); }
-  virtual void Animate() { Ignore(kAnimate); }
+  virtual void UpdateAnimation() { Ignore(kAnimate); }
   virtual void OnGui() { Ignore(kGui); }
 
   void Ignore(Callback callback) { ignored_ |= 1 << callback; }

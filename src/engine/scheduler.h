@@ -25,7 +25,7 @@ class Scheduler {
   void RunFixedUpdates() { Run(Component::kFixedUpdate, &Component::FixedUpdate); }
   void RunUpdates() { Run(Component::kUpdate, &Component::Update); }
   void RunLateUpdates() { Run(Component::kLateUpdate, &Component::LateUpdate); }
-  void RunAnimators() { Run(Component::kAnimate, &Component::Animate); }
+  void RunAnimators() { Run(Component::kAnimate, &Component::UpdateAnimation); }
   void RunGui() { Run(Component::kGui, &Component::OnGui); }
   void RunStarts();
   void RunRoutines();

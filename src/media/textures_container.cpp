@@ -37,7 +37,7 @@ void BleedEdges(engine::Texture& texture, int width, int height) {
 }
 
 engine::TexturePtr Decode(const std::filesystem::path& file, int width, int height, bool withalpha) {
-  const engine::TexturePtr texture = engine::Texture::Decode(file.stem().string(), engine::ReadFile(file).value_or(""));
+  engine::TexturePtr texture = engine::Texture::Decode(file.stem().string(), engine::ReadFile(file).value_or(""));
   if (!texture) {
     engine::log::Error("The file '{}' holds no picture", file.string());
     return nullptr;

@@ -98,7 +98,7 @@ int DetailLevel(const engine::Texture* texture, const engine::Quad& quad) {
 std::array<std::uint8_t, 4> PremultipliedBytes(const engine::Color& color) {
   const auto unit = [](float value) { return std::fmin(std::fmax(value, 0.F), 1.F); };
   const auto byte = [&](float channel) {
-    return static_cast<std::uint8_t>(unit(channel) * unit(color.a) * 255 + 0.5F);
+    return static_cast<std::uint8_t>(std::lround(unit(channel) * unit(color.a) * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }

@@ -205,6 +205,7 @@ class RecipeBuilder {
     if (depth > kDeepestNesting) block.heading.Fail("this part holds itself");
     if (block.body.empty()) block.heading.Fail("it has no layers");
     std::vector<Layer> layers;
+    layers.reserve(block.body.size());
     for (const Statement& statement : block.body) layers.push_back(BuildLayer(statement, depth));
     return layers;
   }
@@ -281,6 +282,7 @@ std::vector<Recipe> ReadRecipes(const std::filesystem::path& folder) {
   for (const auto& file : files) ReadFile(file, book);
 
   std::vector<Recipe> recipes;
+  recipes.reserve(book.sounds.size());
   for (const auto& [name, block] : book.sounds) recipes.push_back(RecipeBuilder(book).Build(name, block));
   return recipes;
 }

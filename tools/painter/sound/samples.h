@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,9 @@ inline constexpr int kSampleRate = 44100;
 using Frame = std::array<float, 2>;  // left and right
 using Samples = std::vector<Frame>;
 
-inline size_t FrameCount(double seconds) { return seconds > 0 ? static_cast<size_t>(seconds * kSampleRate + 0.5) : 0; }
+inline size_t FrameCount(double seconds) {
+  return seconds > 0 ? static_cast<size_t>(std::llround(seconds * kSampleRate)) : 0;
+}
 
 // The standard distributions differ between libraries, so this one is spelled out.
 class Chance {

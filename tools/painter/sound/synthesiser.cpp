@@ -58,8 +58,8 @@ class ResonantFilter {
     frequency = std::clamp(frequency, 20.0, kHighestFrequency);
     slope_ = std::tan(kPi * frequency / kSampleRate);
     // Whatever share of the noise gets through, it comes out about as loud as a tone.
-    const double passed = kind_ == Noise::Filter::High ? kSampleRate / 2 - frequency : frequency / damping_ * kPi / 2;
-    makeup_ = 0.7 * std::sqrt(kSampleRate / 2 / passed);
+    const double passed = kind_ == Noise::Filter::High ? kSampleRate / 2.0 - frequency : frequency / damping_ * kPi / 2;
+    makeup_ = 0.7 * std::sqrt(kSampleRate / 2.0 / passed);
   }
 
   double Pass(double in) {
