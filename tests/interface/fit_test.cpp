@@ -1,6 +1,4 @@
 // The shipped interface fits every screen, in every language.
-#include <regex>
-
 #include "bridge/global.h"
 #include "devices.h"
 #include "engine/localization.h"
@@ -104,18 +102,18 @@ TEST_P(Fit, NoTextIsClipped) {
   Game& game = Start({.arrange = KnowTheTown});
   ShowEverything(game);
   const std::pair<const char*, const char*> families[] = {
-      {"MessagePanel/Text", R"(msg\d+)"}, {"Dialogue/Text", R"(msg\d+)"},
-      {"ItemName/Text", R"(iot\d+)"},     {"RewardDialog/Text", R"(iot\d+)"},
-      {"Hog1", R"(hos\d+ho.*)"},          {"RulesDialog/Text", "minigameDesc_.*"},
-      {"TutorialDialog/Text", "tmsg0.*"}, {"YesNoDialog/Text", "tmsg100|player_delete_confirm"},
+      {"MessagePanel/Text", R"(msg[0-9]+)"}, {"Dialogue/Text", R"(msg[0-9]+)"},
+      {"ItemName/Text", R"(iot[0-9]+)"},     {"RewardDialog/Text", R"(iot[0-9]+)"},
+      {"Hog1", R"(hos[0-9]+ho.*)"},          {"RulesDialog/Text", "minigameDesc_.*"},
+      {"TutorialDialog/Text", "tmsg0.*"},    {"YesNoDialog/Text", "tmsg100|player_delete_confirm"},
   };
   for (const std::string& language : Localization::Languages()) {
     Localization::SetLanguage(language);
     for (const auto& [path, keys] : families) {
       Label& label = game.Get<Label>(path);
-      const std::regex family(keys);
+      const testing::Matcher<const std::string&> family = testing::MatchesRegex(keys);
       for (const std::string& key : Localization::Keys(language)) {
-        if (!std::regex_match(key, family)) continue;
+        if (!family.Matches(key)) continue;
         label.SetKey(key);
         EXPECT_FALSE(label.IsClipped()) << key << " in " << path << ": " << label.text();
       }
