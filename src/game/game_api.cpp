@@ -13,9 +13,17 @@ namespace game {
 using world::Place;
 using world::LOC::IsLocation;
 
-void GameController::TryActivateHint() { requests.apiRequestHint = true; }
+void GameController::TryActivateHint() {
+  requests.apiRequestHint = true;
+  pointer.LookAway();
+}
+
+void GameController::TryActivateBackButton() {
+  requests.apiRequestBackButton = true;
+  pointer.LookAway();
+}
+
 void GameController::TryActivateSkipMinigame() { requests.apiRequestSkipMinigame = true; }
-void GameController::TryActivateBackButton() { requests.apiRequestBackButton = true; }
 void GameController::TryCloseCloseup() { requests.apiRequestCloseCloseup = true; }
 
 bool GameController::SkipHOGScene() {

@@ -1,6 +1,8 @@
 // Reading the pointer, and testing it against sprites.
 #include "game/pointer.h"
 
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "bridge/input_wrapper.h"
@@ -28,6 +30,7 @@ bool WithinFrame(Sprite sprite, Vec2 offset) {
 
 void Pointer::Update() {
   UpdatePointerPosition();
+  if (std::exchange(looks_away_, false)) mpointer = Vec2(-1);
   InputWrapper::Update();
   // The crane's controls are held down, which the click filter would not let through. An item in hand still needs the
   // filter, which makes a click of the drop at the end of a drag.

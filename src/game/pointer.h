@@ -19,6 +19,9 @@ class Pointer {
   void Update();
   // Keeps a click from carrying over into a new location.
   void ForgetClicks();
+  // For its next frame the pointer counts as over the interface. A request by key then fares as one by button does,
+  // instead of being held up by the minigame's piece on which the mouse happens to rest.
+  void LookAway() { looks_away_ = true; }
 
   // Within the sprite's unscaled rectangle. Without `force`, a sprite that cannot be seen takes no pointer.
   bool MPointerInSprite(Sprite sprite, bool force = false) const;
@@ -45,6 +48,7 @@ class Pointer {
   static constexpr float kLongAgo = 10;
 
   GameController& gc_;
+  bool looks_away_ = false;
   float timesincelastclick = kLongAgo;
   Vec2 lastreleasepos{0};
 };

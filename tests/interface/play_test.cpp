@@ -303,6 +303,10 @@ TEST_F(Mouse, AHintOpensTheMapOnlyForAFarPlace) {
   const auto lines = game.Find("Links").GetAllInChildren<engine::Image>();
   EXPECT_EQ(std::ranges::count_if(lines, [&](auto* line) { return line->color != lines[0]->color; }), 3);
 
+  game.Press(Key::F1);
+  game.Step(2);
+  EXPECT_EQ(engine::FindAll<NavigationMap>().size(), 1U);
+
   game.hands.Press("HotelCorridor");
   game.Run(2);
   game.hands.Press("HintButton");
@@ -351,6 +355,24 @@ TEST_P(Play, TheMapIsLockedAtFirstAndBackWhereThereIsNoWayBack) {
   game.Settle();
   EXPECT_FALSE(game.gc().IsCloseupActive()) << "a closeup is closed all the same";
   EXPECT_FALSE(back.enabled());
+}
+
+TEST_F(Mouse, EscapeWorksWhereverTheMouseRests) {
+  constexpr int kPolisher = 179, kItsBrushes = 15;
+  Game& game = Start({.arrange = KnowTheTown});
+  game.Visit(Place::HotelCorridor);
+  game.ClickDetail(kPolisher);
+  game.Settle();
+  game.MoveMouse(Hands::ScreenOf(game.PointOn(kItsBrushes)));
+  game.Press(Key::Escape);
+  game.Settle();
+  EXPECT_FALSE(game.gc().IsCloseupActive());
+
+  game.Visit(Place::BoilerRoom);
+  game.MoveMouse(Hands::ScreenOf(world::MG::MG16_VALVEPOS[0] + 20.F));
+  game.Press(Key::Escape);
+  game.Settle();
+  EXPECT_EQ(game.progress().curloc, Place::TheatreFoyer);
 }
 
 TEST_F(Mouse, EscapeClosesThenDropsThenWalksBack) {

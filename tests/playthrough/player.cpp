@@ -2,6 +2,7 @@
 #include "playthrough/player.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -31,16 +32,19 @@ constexpr int kErrandTries = 3;
 
 }  // namespace
 
-// A dialog or a change of scene that an earlier input set off may come between the hand and its target.
+// A dialog or a change of place that an earlier input set off may come between the hand and its target.
 void Player::Act() {
+  const auto whereabouts = [] {
+    return std::pair(engine::Scenes::ActiveName(), InGame() ? Game().progress.curloc : -1);
+  };
   const engine::Handle<engine::Object> dialog = OpenDialog();
-  const std::string scene = engine::Scenes::ActiveName();
+  const auto before = whereabouts();
   try {
     if (!Tidy()) Advance();
   } catch (const Fault&) {
     throw;
   } catch (const std::exception&) {
-    const bool interrupted = (OpenDialog() && OpenDialog() != dialog.get()) || engine::Scenes::ActiveName() != scene;
+    const bool interrupted = (OpenDialog() && OpenDialog() != dialog.get()) || whereabouts() != before;
     if (!interrupted) throw;
   }
 }

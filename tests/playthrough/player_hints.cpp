@@ -34,6 +34,7 @@ void Player::FollowHint(int step) {
   intent_ = fmt::format("following the hints to step {}", step);
   if (gc.hidden_objects.collectinghobjects) return app_.Step();
   if (TutorialLeads(p)) {
+    if (step > world::AC::AC_USE_001_047) throw Fault("the tutorial withholds the hints after its last lesson");
     hints_left_ = 0;
     return;
   }

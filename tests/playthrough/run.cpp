@@ -25,6 +25,7 @@ using world::AC::NUMACTIONS;
 
 constexpr int kMinigames = 20;
 constexpr int kHardest = 2;
+constexpr std::size_t kLogLinesKept = 8;
 constexpr int kDoneAtStart = 2;  // the steps that only a detour opens
 // The logos and the intro, or the ending and the credits, fit into the longer of the two.
 constexpr int kKillWindow = 900, kOuterKillWindow = 2400;  // frames
@@ -54,6 +55,7 @@ bool Run::Play() {
     CheckResult();
   } catch (const std::exception& error) {
     Report();
+    for (const std::string& line : last_lines_) fmt::print("log: {}\n", line);
     if (app_) fmt::print("where: {}\ntrying: {}\n", Describe(), player_->intent());
     if (app_ && !options_.shots.empty()) app_->SavePng(options_.shots / "stuck.png");
     fmt::print("why: {}\nstuck: {}\n", error.what(), Tally());
@@ -167,6 +169,8 @@ void Run::AfterFrame() {
 
 void Run::ReadLog() {
   for (const platform::LogLine& line : std::exchange(app_->platform().log, {})) {
+    last_lines_.push_back(line.text);
+    if (last_lines_.size() > kLogLinesKept) last_lines_.pop_front();
     if (line.level == engine::log::Level::Error) throw Fault("the game logged an error: " + line.text);
     if (line.level == engine::log::Level::Warning) ++warnings_[line.text];
     earned_ultimate_ |= line.text == "Achievement unlocked: ultimate";

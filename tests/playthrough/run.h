@@ -1,6 +1,7 @@
 // One whole playthrough: from the first logo to the main menu after the credits, over as many starts as it takes.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ class Run {
   double seconds_ = 0;
   int starts_ = 0;
   std::map<std::string, int> warnings_;
+  std::deque<std::string> last_lines_;  // of the log
 };
 
 }  // namespace playthrough

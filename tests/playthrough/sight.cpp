@@ -45,7 +45,7 @@ bool IsZoomedIn() { return engine::Camera::Main()->size < interface::kDesignSize
 
 bool HintButtonSkips() {
   const BuiltInGui& gui = Game().gui;
-  return gui.spBtnSkip->isEnabled() || gui.spSkipMeter->isEnabled();
+  return gui.spBtnSkip->isEnabled() || gui.spSkipMeter->isEnabled() || gui.spSkipFull->isEnabled();
 }
 
 engine::Object* OpenDialog() {

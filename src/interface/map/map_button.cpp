@@ -57,7 +57,8 @@ void MapButton::Update() {
 void MapButton::OnHintActivated(bool, float, float, int) {
   // Until the story hands the map over, a hint must not open a way round that.
   if (!isEnabled() || !game->IsLocationAccessible(game->GetHintLocationIndex())) return;
-  if (NavigationMap* map = _OnActivate()) {
+  // The hint's key works behind a dialog too, which may be this very map.
+  if (NavigationMap* map = BaseDialogWindow::IsAnyDialogActive() ? nullptr : _OnActivate()) {
     map->Build();
     // The way to next door is shown in the scene itself.
     if (map->GetHopCountToHintTarget() <= 1) return map->object().Destroy();
