@@ -7,6 +7,10 @@
 #include "platform/headless/headless_platform.h"
 #include "support/pack.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -133,6 +137,9 @@ TEST(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
 }
 
 TEST(DrawingTest, TheGpuDrawsTheSamePicture) {
+#ifdef __SANITIZE_ADDRESS__
+  const __lsan::ScopedDisabler driver_leaks;  // the OpenGL driver is unloaded without freeing what it took
+#endif
   const std::unique_ptr<const char, void (*)(const char*)> video(SDL_VideoInit("offscreen") == 0 ? "" : nullptr,
                                                                  [](const char*) { SDL_VideoQuit(); });
   const SdlPtr<SDL_Window> window(video ? SDL_CreateWindow("", 0, 0, kSide, kSide, SDL_WINDOW_OPENGL) : nullptr);
