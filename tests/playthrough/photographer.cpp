@@ -22,7 +22,7 @@ using harness::Hands;
 
 // A picture waits this long for fades and windows to come to rest.
 constexpr double kSettlingTime = 0.35;
-constexpr double kSceneSettlingTime = 1;
+constexpr double kSceneSettlingTime = 1.7;
 constexpr int kLiftScript = 518, kLiftMoving = 6;
 
 std::string KeyOf(const Object* text) {
@@ -88,6 +88,13 @@ bool Photographer::Open(support::App& app, std::string_view control, std::string
   Hands(app).Press(control);
   app.Run(kSceneSettlingTime);
   return true;
+}
+
+void Photographer::LookAtFinishedMenu(support::App& app) {
+  if (folder_.empty()) return;
+  app.Run(kSceneSettlingTime);
+  Open(app, "MoreGamesScreen/Close");
+  Open(app, "Play");
 }
 
 bool Photographer::LookAround(support::App& app) {

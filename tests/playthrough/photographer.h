@@ -20,6 +20,8 @@ class Photographer {
   // Between the player's gestures: lingers over a new sight, or opens one that is a press away. False when there is
   // neither.
   bool LookAround(support::App& app);
+  // After the credits the main menu has the other games open, and Play asks whether to start again.
+  void LookAtFinishedMenu(support::App& app);
 
   int taken() const { return static_cast<int>(taken_.size()); }
 

@@ -88,7 +88,7 @@ void Run::PlayUntilEnded() {
         NoteProgress();
       }
     }
-    while (photographer_.LookAround(*app_)) continue;
+    photographer_.LookAtFinishedMenu(*app_);
   } catch (const Ended& end) {
     witness_.SeeEnd(end.in_good_order);
     player_.reset();
