@@ -32,15 +32,21 @@ constexpr int kErrandTries = 3;
 
 }  // namespace
 
-// A dialog or a change of place that an earlier input set off may come between the hand and its target.
 void Player::Act() {
+  Attempt([this] {
+    if (!Tidy()) Advance();
+  });
+}
+
+// A dialog or a change of place that an earlier input set off may come between the hand and its target.
+void Player::Attempt(const std::function<void()>& gesture) {
   const auto whereabouts = [] {
     return std::pair(engine::Scenes::ActiveName(), InGame() ? Game().progress.curloc : -1);
   };
   const engine::Handle<engine::Object> dialog = OpenDialog();
   const auto before = whereabouts();
   try {
-    if (!Tidy()) Advance();
+    gesture();
   } catch (const Fault&) {
     throw;
   } catch (const std::exception&) {
@@ -55,14 +61,16 @@ void Player::Advance() {
     intent_ = "waiting for the ending";
     return app_.Run(kMoment);
   }
-  if (step != errand_) errand_.reset();
   if (IsAskingTheWay() && !HintButtonSkips()) return FollowHint(*step);
+  if (!IsAskingTheWay() && step != errand_) errand_.reset();
   Pursue(*step);
 }
 
 void Player::TidyUp() {
-  for (int acts = 0; Tidy(); ++acts) {
+  bool tidy = false;
+  for (int acts = 0; !tidy; ++acts) {
     if (acts == kMostTidyingActs) throw Fault("the game cannot be brought to rest");
+    Attempt([&] { tidy = !Tidy(); });
   }
 }
 
@@ -145,8 +153,9 @@ void Player::PutItemBack() {
 void Player::Pursue(int step) {
   const game::Progress& p = Game().progress;
   const Task task = TaskOf(Game(), step);
-  intent_ = fmt::format("{} {}: item {}, detail {}, closeup {}, location {}", errand_ ? "out of turn, step" : "step",
-                        step, task.item, task.detail, task.closeup, task.location);
+  intent_ =
+      fmt::format("{} {}: item {}, detail {}, closeup {}, location {}", errand_ == step ? "out of turn, step" : "step",
+                  step, task.item, task.detail, task.closeup, task.location);
   if (p.curhos >= 0) return AC::kSceneSteps[p.curhos] == step ? SearchScene() : PressBack();
   if (p.curclup >= 0 && p.curclup != task.closeup) return LeaveCloseup();
   if (p.curloc != task.location) return TravelTo(task.location);

@@ -1,6 +1,7 @@
 // Plays the game as a person who knows the story would: it looks at the screen, and does the next thing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,8 @@ class Player {
   const std::string& intent() const { return intent_; }
 
  private:
+  void Attempt(const std::function<void()>& gesture);
+
   // Around the game.
   void PassFrontEnd();
   void AnswerDialog(const engine::Object& dialog);

@@ -40,7 +40,7 @@ Run::Run(Options options)
       dice_(options_.seed),
       witness_(options_.saves),
       photographer_(options_.shots),
-      errands_in_ten_(dice_.OneOf(std::array{1, 5, 9})) {
+      errands_in_ten_(dice_.OneOf(std::array{2, 7, 10})) {
   for (int kill = 0; kill < options_.kills; ++kill)
     kills_.push_back(std::min(dice_.Below(NUMACTIONS + 4), +NUMACTIONS));
   std::ranges::sort(kills_, std::greater());

@@ -8,6 +8,9 @@
 #include "engine/find.h"
 #include "engine/screen.h"
 #include "engine/ui/controls.h"
+#include "game/minigames/claw_crane.h"
+#include "game/minigames/coffee_machine.h"
+#include "game/minigames/ghost_maze.h"
 #include "harness/aim.h"
 #include "harness/minigame_player.h"
 #include "playthrough/plan.h"
@@ -54,7 +57,9 @@ void Wanderer::Act() {
   const Whim* whim = kWhims.begin();
   for (int throw_ = dice_.Below(100); throw_ >= whim->weight; ++whim) throw_ -= whim->weight;
   try {
-    OpenDialog() && !dice_.OneIn(3) ? PressAnyControl() : (this->*whim->act)();
+    if (OpenDialog() && !dice_.OneIn(3)) return PressAnyControl();
+    if (Game().curmg >= 0 && dice_.OneIn(4)) return MakeMinigameMove();
+    (this->*whim->act)();
   } catch (const Fault&) {
     throw;
   } catch (const std::runtime_error&) {
@@ -65,7 +70,7 @@ void Wanderer::Act() {
 std::optional<int> Wanderer::PickErrand() {
   std::vector<int> possible;
   for (int step = 0; step < AC::NUMACTIONS; ++step) {
-    if (LooksPossible(Game(), step)) possible.push_back(step);
+    if (step != StepInTurn(Game().progress) && LooksPossible(Game(), step)) possible.push_back(step);
   }
   if (possible.empty()) return std::nullopt;
   return dice_.OneIn(2) ? possible.back() : dice_.OneOf(possible);
@@ -129,11 +134,29 @@ void Wanderer::TryItemInView() {
   UseOn(item, AnyDetailPoint());
 }
 
-// Boards lie in the middle of the picture.
+// Boards lie in the middle of the picture. Three can be lost, but only by their own small buttons.
+Vec2 Wanderer::AnyBoardPoint() {
+  const auto any = [this](const auto& buttons) { return dice_.OneOf(buttons).centre(); };
+  switch (Game().curmg) {
+    case game::ClawCrane::kNumber:
+      return dice_.OneIn(4) ? MG::MG1_GRABBUTTON.centre() : any(MG::MG1_BUTTONS);
+    case game::CoffeeMachine::kNumber:
+      return dice_.OneIn(3) ? any(MG::MG8_SUGARCORS) : dice_.OneIn(2) ? any(MG::MG8_MILKCORS) : any(MG::MG8_COFFEECORS);
+    case game::GhostMaze::kNumber:
+      return any(MG::MG21_BUTTONS);
+    default:
+      return {dice_.Between(150, 900), dice_.Between(60, 570)};
+  }
+}
+
 void Wanderer::MakeMinigameMove() {
-  if (Game().curmg < 0) return TapDetail();
-  for (int taps = dice_.Below(12); taps >= 0 && InGame(); --taps) {
-    hands_.TapScreen(Hands::ScreenOf(Vec2{dice_.Between(150, 900), dice_.Between(60, 570)}));
+  const int mg = Game().curmg;
+  if (mg < 0 || !AtRest() || OpenDialog()) return TapDetail();
+  const bool can_start = Game().progress.mg_solvable[mg] && !Game().minigames.IsFinished(mg);
+  if (can_start && dice_.OneIn(2)) harness::MinigamePlayer(app_).StartRound();
+  for (int taps = dice_.Below(16); taps >= 0 && InGame() && Game().curmg == mg; --taps) {
+    hands_.TapScreen(Hands::ScreenOf(AnyBoardPoint()));
+    app_.Step(dice_.Below(20));
   }
 }
 

@@ -15,7 +15,7 @@ class Wanderer {
 
   // One random input in the game, whether that is ready for it or not.
   void Act();
-  // An open step, near or far, that looks as if it could be done now.
+  // A step out of turn, near or far, that looks as if it could be done now.
   std::optional<int> PickErrand();
 
  private:
@@ -39,6 +39,7 @@ class Wanderer {
   void PressIfReachable(const engine::Object* control);
   engine::Vec2 AnyScreenPoint();
   engine::Vec2 AnyDetailPoint();
+  engine::Vec2 AnyBoardPoint();
 
   support::App& app_;
   harness::Hands hands_;
