@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -21,6 +22,7 @@ struct Quad {
 
   // Upright, over `area` of a space whose y runs up.
   static Quad Over(const Rect& area, const Affine& toScreen = {}, Color color = {}, const Rect& uv = {0, 0, 1, 1});
+  Rect Bounds() const;
   bool operator==(const Quad&) const = default;
 };
 
@@ -32,6 +34,7 @@ class DrawList {
     std::uint64_t revision = 0;
     Blend blend = Blend::Alpha;
     Rect clip;
+    Rect bounds;  // of its quads
     std::size_t first = 0;
     std::size_t count = 0;
 
@@ -40,7 +43,8 @@ class DrawList {
 
   // Empties the list for a screen of that size, which starts black.
   void Reset(Vec2 screenSize);
-  // Quads that are fully transparent or lie outside the clip rectangle are left out.
+  // Quads that are fully transparent or lie outside the clip rectangle are left out. A quad joins an earlier batch of
+  // its kind if it touches nothing that was added since.
   void Add(const TexturePtr& texture, const Quad& quad, Blend blend = Blend::Alpha);
   // Narrows the clip rectangle until the matching PopClip.
   void PushClip(const Rect& screenRect);
@@ -49,6 +53,9 @@ class DrawList {
   Vec2 screenSize() const { return clips_.front().size(); }
   const std::vector<Quad>& quads() const { return quads_; }
   const std::vector<Batch>& batches() const { return batches_; }
+  std::span<const Quad> QuadsOf(const Batch& batch) const {
+    return std::span(quads_).subspan(batch.first, batch.count);
+  }
   // Equal lists give equal pictures.
   bool operator==(const DrawList&) const = default;
 

@@ -18,6 +18,7 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+class PictureFile;
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -29,7 +30,7 @@ class Texture {
   // Transparent until it is edited or given a source.
   Texture(std::string name, int width, int height);
   // Reads only the size for now. None, and an error in the log, when the file is no picture.
-  static TexturePtr FromFile(const std::filesystem::path& file);
+  static TexturePtr FromFile(const std::filesystem::path& path);
   // Decodes PNG, JPEG and the like at once. None when the bytes are no picture.
   static TexturePtr Decode(std::string name, std::string_view bytes);
 
@@ -40,16 +41,18 @@ class Texture {
   // Texture pixels to a design pixel: 2 when the name ends in ".hd", else 1.
   int density() const;
 
-  // Top row first. Good until the next change or DropPixels.
+  // Top row first. Good until the next change.
   std::span<const Pixel> Pixels();
+  // The same into transparent memory of the caller's, without keeping any here.
+  void CopyTo(std::span<Pixel> pixels);
   // Transparent outside the picture; y counts from the top.
   Pixel At(int x, int y);
   // For writing; the pixels are kept from then on.
   std::span<Pixel> Edit();
-  // Replaces the picture. The source runs when the pixels are next asked for, and again after DropPixels.
+  // Replaces the picture. The source runs when the pixels are next asked for.
   void SetSource(Source source);
-  // Frees pixels that the source can make again; a platform calls it once it has its own copy.
-  void DropPixels();
+  // The file that holds exactly this picture, if there is one.
+  const std::shared_ptr<const PictureFile>& file() const { return file_; }
 
   // A platform keeps its copy under the id, which is never used again, and refreshes it when the revision grows.
   std::uint64_t id() const { return id_; }
@@ -61,6 +64,7 @@ class Texture {
   int height_;
   std::vector<Pixel> pixels_;
   Source source_;
+  std::shared_ptr<const PictureFile> file_;
   std::uint64_t id_;
   std::uint64_t revision_ = 0;
 };

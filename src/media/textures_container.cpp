@@ -58,7 +58,7 @@ engine::TexturePtr LoadResource(std::string_view texname, float width, float hei
   if (file) {
     const std::filesystem::path kind = file->extension();
     if (kind == ".bytes") return Decode(*file, static_cast<int>(width), static_cast<int>(height), withalpha);
-    if (kind != ".png" && kind != ".jpg" && kind != ".jpeg") {
+    if (kind != ".png" && kind != ".jpg" && kind != ".jpeg" && kind != ".webp") {
       throw engine::ContentError("The resource '" + file->string() + "' is no picture");
     }
   }

@@ -1,7 +1,6 @@
 // The player behind a video sprite, with the texture that it plays into.
 #include "media/video_texture.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/clock.h"
@@ -23,10 +22,7 @@ void VideoTexture::PrepareRenderTexture() {
                                "', no first frame image found in resources");
   }
   renderTexture = std::make_shared<engine::Texture>(first->name(), first->width(), first->height());
-  renderTexture->SetSource([first](std::span<engine::Pixel> pixels) {
-    std::ranges::copy(first->Pixels(), pixels.begin());
-    first->DropPixels();
-  });
+  renderTexture->SetSource([first](std::span<engine::Pixel> pixels) { first->CopyTo(pixels); });
 }
 
 bool VideoTexture::Prepare() {

@@ -38,21 +38,6 @@ void ReadEntries(const pugi::xml_document& document, GameState::Entries& entries
   }
 }
 
-std::string ToXml(const GameState::Entries& entries) {
-  pugi::xml_document document;
-  pugi::xml_node root = document.append_child("the_ombrel_save_file");
-  root.append_attribute("format") = "1.0";
-  for (const auto& [name, value] : entries) {
-    if (value.empty()) continue;
-    pugi::xml_node item = root.append_child("Item");
-    item.append_attribute("name") = name.c_str();
-    item.append_attribute("value") = value.c_str();
-  }
-  std::ostringstream text;
-  document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-  return std::move(text).str();
-}
-
 bool IsDamaged(const fs::path& path) {
   if (!fs::is_regular_file(path)) return false;
   try {
@@ -170,6 +155,21 @@ void GameState::LoadFromString(std::string_view data) {
   data_changed_ = true;
 }
 
+std::string GameState::ToXml() const {
+  pugi::xml_document document;
+  pugi::xml_node root = document.append_child("the_ombrel_save_file");
+  root.append_attribute("format") = "1.0";
+  for (const auto& [name, value] : data_) {
+    if (value.empty()) continue;
+    pugi::xml_node item = root.append_child("Item");
+    item.append_attribute("name") = name.c_str();
+    item.append_attribute("value") = value.c_str();
+  }
+  std::ostringstream text;
+  document.save(text, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+  return std::move(text).str();
+}
+
 void GameState::Save(std::string_view filenameOverride, bool force) {
   const std::string_view target = filenameOverride.empty() ? filename_ : filenameOverride;
   if (!allowSaving || !loaded_ || target.empty() || !(data_changed_ || force)) return;
@@ -177,7 +177,7 @@ void GameState::Save(std::string_view filenameOverride, bool force) {
   const fs::path path = GetPath(target);
   engine::log::Info("Saving game state to: {}", path.string());
 
-  PendingFile file(path, ToXml(data_));
+  PendingFile file(path, ToXml());
   if (!(own_file && file_is_sound_) && IsDamaged(path)) SetAside(path);
   file.Commit();
   if (own_file) {

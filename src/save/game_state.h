@@ -49,6 +49,8 @@ class GameState {
   bool TryLoad();
   // Adds the entries of an XML text.
   void LoadFromString(std::string_view data);
+  // The text of the file.
+  std::string ToXml() const;
   // Writes the file, if anything changed or when forced. The old file stays until the new one is whole, and a damaged
   // one is kept as "<name>.damaged". The folder must exist.
   void Save(std::string_view filenameOverride = "", bool force = false);

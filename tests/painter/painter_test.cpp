@@ -1,6 +1,7 @@
 // The painter, from small sources to the files of a pack.
 #include <gmock/gmock.h>
 
+#include "engine/texture.h"
 #include "painter/draw/scope.h"
 #include "painter/jobs.h"
 #include "support/temp_folder.h"
@@ -99,6 +100,16 @@ TEST_F(Painter, AnOverlayIsLitLikeTheBackdropBehindIt) {
   const Image whole = backdrop.RenderFrame(0, 1), overlay = plan.pictures.back().picture.RenderFrame(0, 1);
   EXPECT_GT(PixelAt(overlay, 44, 30) & 255, (PixelAt(overlay, 4, 30) & 255) + 50);
   for (const int x : {0, 10, 40, 47}) EXPECT_NEAR(PixelAt(overlay, x, 30) & 255, PixelAt(whole, 719 + x, 432) & 255, 2);
+}
+
+// Clicks are tested against the alpha.
+TEST_F(Painter, ALitPictureReachesTheEngineWithItsAlphaExact) {
+  Paint(R"(<picture name="p" size="40 30" mood="dusk"><circle at="20 15 14 wood:soft"/></picture>)");
+  const Image painted = plans_[0].pictures[0].picture.Render();
+  const engine::TexturePtr read = engine::Texture::FromFile(folder_.path() / "pack/gfx/p.hd.webp");
+  ASSERT_TRUE(read && read->width() == painted.width && read->height() == painted.height);
+  for (size_t i = 0; i < painted.pixels.size(); ++i) ASSERT_EQ(read->Pixels()[i].a, painted.pixels[i] >> 24) << i;
+  EXPECT_NEAR(read->At(40, 30).r, PixelAt(painted, 40, 30) >> 16 & 255, 4);
 }
 
 TEST_F(Painter, AClipMovesOverItsStillLayers) {

@@ -5,6 +5,7 @@
 #include "platform/drawing/gpu_canvas.h"
 #include "platform/drawing/soft_canvas.h"
 #include "platform/headless/headless_platform.h"
+#include "support/app.h"
 #include "support/pack.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -74,7 +75,7 @@ TEST(DrawingTest, APictureAtItsOwnSizeIsExactAndUprightInThePng) {
   DrawList list = NewList();
   list.Add(Painted(7, 5, paint), Quad::Over({3, kSide - 7, 7, 5}));
   const support::TempFolder folder;
-  HeadlessPlatform(folder.path(), folder.path()).SavePng(list, folder.path() / "shots/one.png");
+  HeadlessPlatform(folder.path(), folder.path()).SavePicture(list, folder.path() / "shots/one.png");
 
   const TexturePtr shot = engine::Texture::Decode("shot", folder.Read("shots/one.png"));
   ASSERT_NE(shot, nullptr);
@@ -124,7 +125,7 @@ TEST(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_FALSE(canvas.Draw(Collage(shift)).empty());
     EXPECT_TRUE(canvas.picture().pixels == Drawn(Collage(shift)).pixels) << shift;
   }
-  EXPECT_GT(canvas.Draw(Collage(2)).left, 20);
+  EXPECT_THAT(canvas.Draw(Collage(2)), testing::ElementsAre(testing::Field(&PixelBox::left, testing::Gt(20))));
 
   const TexturePtr texture = Painted(1, 1, [](int, int) { return kRed; });
   for (const Pixel color : {kRed, kBlue}) {
@@ -134,6 +135,66 @@ TEST(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
     canvas.Draw(list);
     EXPECT_EQ(At(canvas.picture(), 5, 5), color);
   }
+}
+
+TEST(DrawingTest, ChangesFarApartAreDrawnApart) {
+  const auto corners = [](float red) {
+    DrawList list = NewList();
+    for (const float at : {0.F, 80.F}) list.Add(nullptr, Quad::Over({at, at, 9, 9}, {}, {red, 0, 0, 1}));
+    return list;
+  };
+  SoftCanvas canvas;
+  canvas.Draw(corners(0.5F));
+  EXPECT_THAT(canvas.Draw(corners(1)), testing::SizeIs(2));
+  EXPECT_TRUE(canvas.picture().pixels == Drawn(corners(1)).pixels);
+}
+
+TEST(DrawingTest, AQuadJoinsAnEarlierCallUnlessItWouldGetBehindSomething) {
+  const TexturePtr red = Painted(1, 1, [](int, int) { return kRed; });
+  const TexturePtr blue = Painted(1, 1, [](int, int) { return kBlue; });
+  DrawList list = NewList();
+  for (const float x : {0.F, 20.F, 40.F}) {
+    list.Add(red, Quad::Over({x, 0, 20, kSide}));
+    list.Add(blue, Quad::Over({x + 5, 0, 10, kSide}));
+  }
+  EXPECT_THAT(list.batches(), testing::SizeIs(2));
+  list.Add(red, Quad::Over({10, 0, 5, kSide}));
+  EXPECT_THAT(list.batches(), testing::SizeIs(3));
+  const Bitmap picture = Drawn(list);
+  for (const int x : {2, 12, 22, 42}) EXPECT_EQ(At(picture, x, 9), kRed) << x;
+  for (const int x : {7, 27, 47}) EXPECT_EQ(At(picture, x, 9), kBlue) << x;
+}
+
+TEST(DrawingTest, ABitmapHasItsAlphaMultipliedInAndHalvesToItsLastOddPixel) {
+  const TexturePtr texture = Painted(11, 3, [](int x, int y) {
+    return x == 10 && y == 2 ? kBlue : Pixel{200, 100, std::uint8_t(x * 8), 128};
+  });
+  EXPECT_EQ(MakeBitmap(*texture, 0).pixels[2], 0x80643208);
+  const Bitmap half = MakeBitmap(*texture, 1);
+  ASSERT_EQ(std::pair(half.width, half.height), std::pair(6, 2));
+  EXPECT_EQ(half.pixels[1], 0x8064320a);
+  EXPECT_EQ(half.pixels.back(), 0xff0000ff);
+}
+
+TEST(DrawingTest, AJpegIsDrawnAtAnySizeAndADamagedOneIsBlamedOnce) {
+  support::App app;
+  const std::filesystem::path sound = app.dataFolder() / "sound.jpg", damaged = app.dataFolder() / "damaged.jpg";
+  DrawList list = NewList();
+  list.Add(nullptr, Quad::Over({kSide / 2, 0, kSide / 2, kSide}, {}, {1, 0, 0, 1}));
+  for (const auto& file : {sound, damaged}) app.platform().SavePicture(list, file);
+  const TexturePtr lost = engine::Texture::FromFile(damaged);
+  std::filesystem::resize_file(damaged, 9);
+
+  SoftCanvas canvas;
+  for (const int side : {kSide, kSide / 2, kSide / 4}) {
+    list = NewList();
+    list.Add(engine::Texture::FromFile(sound), Quad::Over(engine::Rect(0, kSide - side, side, side)));
+    list.Add(lost, Quad::Over({0, 0, kSide, kSide}));
+    canvas.Draw(list);
+    EXPECT_LT(At(canvas.picture(), side / 4, 5).r, 9) << side;
+    EXPECT_GT(At(canvas.picture(), side * 3 / 4, 5).r, 245) << side;
+  }
+  EXPECT_THAT(app.Errors(), testing::ElementsAre(testing::HasSubstr("damaged.jpg")));
 }
 
 TEST(DrawingTest, TheGpuDrawsTheSamePicture) {

@@ -128,7 +128,7 @@ engine::Pixel App::PixelAt(engine::Vec2 position) {
   return {channel(16), channel(8), channel(0), 255};
 }
 
-void App::SavePng(const std::filesystem::path& file) { platform_.SavePng(Draw(), file); }
+void App::SavePng(const std::filesystem::path& file) { platform_.SavePicture(Draw(), file); }
 
 std::vector<std::string> App::Lines(std::optional<engine::log::Level> level) const {
   std::vector<std::string> lines;

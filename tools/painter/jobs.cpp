@@ -18,7 +18,7 @@ Job PictureJob(const PlannedPicture& planned) {
   const Picture& picture = planned.picture;
   const std::string& name = planned.use.name;
   const std::string stem = name.starts_with("xsell") ? name : "gfx/" + name;  // the catalogue has its own folders
-  return {fmt::format("{}{}.{}", stem, picture.scale == 2 ? ".hd" : "", picture.opaque ? "jpg" : "png"), picture.Key(),
+  return {fmt::format("{}{}.{}", stem, picture.scale == 2 ? ".hd" : "", picture.Extension()), picture.Key(),
           [&picture] { return picture.Encode(); }};
 }
 
@@ -26,7 +26,7 @@ void AddClipJobs(const PlannedClip& planned, std::vector<Job>& jobs) {
   const Clip& clip = planned.clip;
   const std::string key = clip.Key();
   jobs.push_back({fmt::format("video/{}.webm", planned.use.name), key, [&clip] { return clip.Encode(); }});
-  jobs.push_back({fmt::format("gfx/VideoFF/{}.{}", planned.use.name, clip.opaque ? "jpg" : "png"), key,
+  jobs.push_back({fmt::format("gfx/VideoFF/{}.{}", planned.use.name, clip.FirstFrameExtension()), key,
                   [&clip] { return clip.EncodeFirstFrame(); }});
 }
 

@@ -65,7 +65,7 @@ void HeadlessGame::SavePicture(const std::filesystem::path& file) {
   for (const auto& canvas : engine::FindAll<engine::Canvas>()) canvas->SetEnabled(false);
   engine::DrawList picture;
   application_.Draw(picture);
-  platform_.SavePng(picture, file);
+  platform_.SavePicture(picture, file);
 }
 
 }  // namespace savemaker

@@ -108,7 +108,7 @@ void WriteStorySaves(const fs::path& pack) {
   for (const std::string& replay : replays) {
     HeadlessGame game(pack, "saves/replays/" + replay);
     game.Settle();
-    game.SavePicture(pack / "saves/previews" / (replay + ".png"));
+    game.SavePicture(pack / "saves/previews" / (replay + ".jpg"));
   }
   fs::remove(pack / "saves/global.xml");  // where the game noted its rating prompts
 }

@@ -1,60 +1,56 @@
-// Multiplies alpha in and halves pictures.
+// Makes bitmaps of textures and picture files, and halves them.
 #include "platform/drawing/bitmap.h"
 
 #include <algorithm>
 
+#include "engine/picture_file.h"
+#include "platform/drawing/pixel_rows.h"
+
 namespace platform {
 namespace {
 
-std::uint32_t Premultiplied(engine::Pixel pixel) {
-  const std::uint32_t alpha = pixel.a;
-  if (alpha == 255) return 0xff000000U | pixel.r << 16 | pixel.g << 8 | pixel.b;
-  const auto scaled = [alpha](std::uint32_t channel) { return (channel * alpha + 127) / 255; };
-  return alpha << 24 | scaled(pixel.r) << 16 | scaled(pixel.g) << 8 | scaled(pixel.b);
+Bitmap Transparent(int width, int height) {
+  return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
 }
 
-std::uint32_t Average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
-  constexpr std::uint32_t kMask = 0x00ff00ff;
-  const auto twoChannels = [&](int shift) {
-    const std::uint32_t sum = (a >> shift & kMask) + (b >> shift & kMask) + (c >> shift & kMask) + (d >> shift & kMask);
-    return ((sum + 0x00020002) >> 2 & kMask) << shift;
+std::span<engine::Pixel> AsPixels(Bitmap& bitmap) {
+  return {reinterpret_cast<engine::Pixel*>(bitmap.pixels.data()), bitmap.pixels.size()};
+}
+
+Bitmap Halved(const Bitmap& whole) {
+  Bitmap half = Transparent((whole.width + 1) / 2, (whole.height + 1) / 2);
+  const auto row = [&](int y) {
+    return std::span(whole.pixels).subspan(std::size_t(std::min(y, whole.height - 1)) * whole.width, whole.width);
   };
-  return twoChannels(0) | twoChannels(8);
+  for (int y = 0; y < half.height; ++y)
+    HalveRows(row(2 * y), row(2 * y + 1), &half.pixels[std::size_t(y) * half.width]);
+  return half;
 }
 
-template <class Pixel, class Convert>
-Bitmap Halved(const Pixel* pixels, int width, int height, Convert convert) {
-  Bitmap half{(width + 1) / 2, (height + 1) / 2};
-  half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
-  std::uint32_t* out = half.pixels.data();
-  for (int y = 0; y < height; y += 2) {
-    const Pixel* upper = pixels + static_cast<std::size_t>(y) * width;
-    const Pixel* lower = y + 1 < height ? upper + width : upper;
-    for (int x = 0; x < width; x += 2) {
-      const int right = std::min(x + 1, width - 1);
-      *out++ = Average(convert(upper[x]), convert(upper[right]), convert(lower[x]), convert(lower[right]));
-    }
-  }
-  return half;
+// From a bitmap that holds the engine's pixels.
+Bitmap Finished(Bitmap bitmap, int halvings) {
+  Premultiply(bitmap.pixels);
+  for (int i = 0; i < halvings; ++i) bitmap = Halved(bitmap);
+  return bitmap;
 }
 
 }  // namespace
 
 Bitmap MakeBitmap(engine::Texture& texture, int level) {
-  const std::span<const engine::Pixel> pixels = texture.Pixels();
-  const auto premultiply = [](engine::Pixel pixel) { return Premultiplied(pixel); };
-  Bitmap bitmap{texture.width(), texture.height()};
-  if (level == 0) {
-    bitmap.pixels.resize(pixels.size());
-    std::transform(pixels.data(), pixels.data() + pixels.size(), bitmap.pixels.data(), premultiply);
-  } else {
-    bitmap = Halved(pixels.data(), bitmap.width, bitmap.height, premultiply);
+  Bitmap bitmap = Transparent(texture.width(), texture.height());
+  texture.CopyTo(AsPixels(bitmap));
+  return Finished(std::move(bitmap), level);
+}
+
+Bitmap MakeBitmap(const engine::PictureFile& file, int level) {
+  if (level > 0 && file.CanHalve()) {
+    Bitmap half = Transparent((file.width() + 1) / 2, (file.height() + 1) / 2);
+    file.DecodeHalved(AsPixels(half));
+    return Finished(std::move(half), level - 1);
   }
-  for (int i = 1; i < level; ++i) {
-    bitmap = Halved(bitmap.pixels.data(), bitmap.width, bitmap.height, [](std::uint32_t pixel) { return pixel; });
-  }
-  texture.DropPixels();
-  return bitmap;
+  Bitmap bitmap = Transparent(file.width(), file.height());
+  file.Decode(AsPixels(bitmap));
+  return Finished(std::move(bitmap), level);
 }
 
 }  // namespace platform

@@ -18,5 +18,7 @@ struct Bitmap {
 
 // The texture at a level of detail: each level halves the one before.
 Bitmap MakeBitmap(engine::Texture& texture, int level);
+// The same of a file, on any thread. Throws std::runtime_error when it is damaged.
+Bitmap MakeBitmap(const engine::PictureFile& file, int level);
 
 }  // namespace platform

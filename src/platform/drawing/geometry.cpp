@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace platform {
@@ -21,13 +20,8 @@ struct Stroke {
   }
 
   PixelBox Bounds(float screenHeight) const {
-    engine::Vec2 low = quad->corners[0];
-    engine::Vec2 high = low;
-    for (const engine::Vec2& corner : quad->corners) {
-      low = glm::min(low, corner);
-      high = glm::max(high, corner);
-    }
-    const engine::Rect area{low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2};
+    const engine::Rect box = quad->Bounds();
+    const engine::Rect area{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
     return PixelsOf(area, screenHeight).Intersection(PixelsOf(batch->clip, screenHeight));
   }
 };
@@ -36,9 +30,20 @@ std::vector<Stroke> StrokesOf(const engine::DrawList& list) {
   std::vector<Stroke> strokes;
   strokes.reserve(list.quads().size());
   for (const auto& batch : list.batches()) {
-    for (std::size_t i = 0; i < batch.count; ++i) strokes.push_back({&batch, &list.quads()[batch.first + i]});
+    for (const engine::Quad& quad : list.QuadsOf(batch)) strokes.push_back({&batch, &quad});
   }
   return strokes;
+}
+
+// The box swallows those that it meets, and then those that it meets through having grown.
+void Merge(PixelBox box, std::vector<PixelBox>& boxes) {
+  if (box.empty()) return;
+  const auto meets = [&](const PixelBox& other) { return !box.Intersection(other).empty(); };
+  for (auto met = std::ranges::find_if(boxes, meets); met != boxes.end(); met = std::ranges::find_if(boxes, meets)) {
+    box = box.Union(*met);
+    boxes.erase(met);
+  }
+  boxes.push_back(box);
 }
 
 }  // namespace
@@ -64,7 +69,7 @@ PixelBox PixelsOf(const engine::Rect& rect, float screenHeight) {
           FirstPixel(screenHeight - rect.y)};
 }
 
-PixelBox ChangedPixels(const engine::DrawList& before, const engine::DrawList& after) {
+std::vector<PixelBox> ChangedPixels(const engine::DrawList& before, const engine::DrawList& after) {
   std::vector<Stroke> shorter = StrokesOf(before);
   std::vector<Stroke> longer = StrokesOf(after);
   if (shorter.size() > longer.size()) std::swap(shorter, longer);
@@ -74,12 +79,12 @@ PixelBox ChangedPixels(const engine::DrawList& before, const engine::DrawList& a
     longer.pop_back();
   }
   const float screenHeight = after.screenSize().y;
-  PixelBox changed;
+  std::vector<PixelBox> changed;
   for (std::size_t i = 0; i < longer.size(); ++i) {
     const bool paired = i < shorter.size();
     if (paired && shorter[i] == longer[i]) continue;
-    changed = changed.Union(longer[i].Bounds(screenHeight));
-    if (paired) changed = changed.Union(shorter[i].Bounds(screenHeight));
+    Merge(longer[i].Bounds(screenHeight), changed);
+    if (paired) Merge(shorter[i].Bounds(screenHeight), changed);
   }
   return changed;
 }

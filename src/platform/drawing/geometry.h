@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/draw_list.h"
 
@@ -21,8 +22,8 @@ struct PixelBox {
 int FirstPixel(float edge);
 // The pixels whose centres lie in a rectangle of the engine's, whose y runs up.
 PixelBox PixelsOf(const engine::Rect& rect, float screenHeight);
-// Holds every pixel in which the pictures of two lists for the same screen can differ.
-PixelBox ChangedPixels(const engine::DrawList& before, const engine::DrawList& after);
+// Boxes that do not overlap, and hold every pixel in which the pictures of two lists for the same screen can differ.
+std::vector<PixelBox> ChangedPixels(const engine::DrawList& before, const engine::DrawList& after);
 
 // How often a quad's texture can be halved and still have a pixel for each one on the screen. Smooth filtering looks
 // at two pixels each way, and would skip the rest of a picture that is shrunk further.

@@ -22,10 +22,10 @@ bool GpuCanvas::Suits(SDL_Renderer* renderer) {
   return SDL_SetRenderDrawBlendMode(renderer, PremultipliedMode(engine::Blend::Alpha)) == 0;
 }
 
-void GpuCanvas::Copy::Set(const Bitmap& bitmap) {
+void GpuCanvas::Copy::Set(const Bitmap& bitmap, SDL_Renderer* renderer) {
   if (!texture_) {
     texture_.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     if (!texture_) return engine::log::Error("Cannot show a picture: {}", SDL_GetError());
     SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
   }
@@ -33,7 +33,7 @@ void GpuCanvas::Copy::Set(const Bitmap& bitmap) {
 }
 
 void GpuCanvas::Draw(const engine::DrawList& list) {
-  copies_.Sweep();
+  copies_.Prepare(list);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -45,7 +45,7 @@ void GpuCanvas::Draw(const engine::DrawList& list) {
     const SDL_Rect clip{box.left, box.top, box.right - box.left, box.bottom - box.top};
     SDL_RenderSetClipRect(renderer_, &clip);
     int level = 0;
-    for (const engine::Quad& quad : std::span(list.quads()).subspan(batch.first, batch.count)) {
+    for (const engine::Quad& quad : list.QuadsOf(batch)) {
       const int wanted = DetailLevel(batch.texture.get(), quad);
       if (wanted != level) Flush(batch, level);
       level = wanted;

@@ -23,12 +23,10 @@ class GpuCanvas {
  private:
   class Copy {
    public:
-    explicit Copy(SDL_Renderer* renderer) : renderer_(renderer) {}
-    void Set(const Bitmap& bitmap);
+    void Set(const Bitmap& bitmap, SDL_Renderer* renderer);
     SDL_Texture* texture() const { return texture_.get(); }
 
    private:
-    SDL_Renderer* renderer_;
     SdlPtr<SDL_Texture> texture_;
   };
 

@@ -2,6 +2,7 @@
 #include "platform/drawing/pixel_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +32,9 @@ Lanes GreenAlpha(Four pixels) { return Lanes(pixels) >> 8; }
 Lanes ForBothLanes(Four weights) { return Lanes(weights | weights << 16); }
 // Joins channels that were multiplied by weights out of 256.
 Four Rounded(Lanes blueRed, Lanes greenAlpha) { return Four((blueRed + 128) >> 8 | ((greenAlpha + 128) & 0xff00)); }
+
+bool AllOpaque(Four pixels) { return (pixels[0] & pixels[1] & pixels[2] & pixels[3]) >> 24 == 255; }
+bool AllClear(Four pixels) { return (pixels[0] | pixels[1] | pixels[2] | pixels[3]) == 0; }
 
 inline Four Mix(Four from, Four to, Four weights) {
   const Lanes share = ForBothLanes(weights);
@@ -92,6 +96,11 @@ void MixRows(const Bitmap& bitmap, Fixed y, int first, int last, std::uint32_t* 
 }
 
 void Stretch(const std::uint32_t* row, Fixed x, Fixed dx, int count, std::uint32_t* out) {
+  if (dx == kOne) {
+    const Four across = Four{} + Fraction(x);
+    for (int i = 0; i < count; i += 4) Store(out + i, Mix(Load(row + i), Load(row + i + 1), across));
+    return;
+  }
   for (int i = 0; i < count; i += 4, x += 4 * dx) {
     const Fixed at[4] = {x, x + dx, x + 2 * dx, x + 3 * dx};
     const std::uint32_t* p[4] = {row + Whole(at[0]), row + Whole(at[1]), row + Whole(at[2]), row + Whole(at[3])};
@@ -101,6 +110,41 @@ void Stretch(const std::uint32_t* row, Fixed x, Fixed dx, int count, std::uint32
 }
 
 }  // namespace
+
+void Premultiply(std::span<std::uint32_t> pixels) {
+  static_assert(std::endian::native == std::endian::little, "the engine's pixels are read as 0xAABBGGRR");
+  const auto scaled = [](Lanes channels, Lanes alpha) {
+    const Lanes product = channels * alpha + 128;
+    return (product + (product >> 8)) >> 8;
+  };
+  InFours(static_cast<int>(pixels.size()), [&, at = pixels.data()](int i, int size) {
+    const Four straight = Load(at + i, size);
+    const Four alpha = straight >> 24;
+    const Lanes blueRed = scaled(BlueRed(straight << 16 | straight >> 16), ForBothLanes(alpha));
+    const Lanes greenAlpha = scaled(GreenAlpha(straight), Lanes(alpha | 255 << 16));
+    Store(at + i, Four(blueRed | greenAlpha << 8), size);
+  });
+}
+
+void HalveRows(std::span<const std::uint32_t> upper, std::span<const std::uint32_t> lower, std::uint32_t* out) {
+  const int width = static_cast<int>(upper.size());
+  InFours((width + 1) / 2, [&](int i, int size) {
+    Lanes blueRed{}, greenAlpha{};
+    for (const std::uint32_t* row : {upper.data(), lower.data()}) {
+      const std::uint32_t* eight = row + 2 * i;
+      std::array<std::uint32_t, 8> padded;
+      if (2 * i + 8 > width) {
+        std::fill(std::copy(eight, row + width, padded.begin()), padded.end(), row[width - 1]);
+        eight = padded.data();
+      }
+      const Four even = __builtin_shufflevector(Load(eight), Load(eight + 4), 0, 2, 4, 6);
+      const Four odd = __builtin_shufflevector(Load(eight), Load(eight + 4), 1, 3, 5, 7);
+      blueRed += BlueRed(even) + BlueRed(odd);
+      greenAlpha += GreenAlpha(even) + GreenAlpha(odd);
+    }
+    Store(out + i, Rounded(blueRed * 64, greenAlpha * 64), size);
+  });
+}
 
 const std::uint32_t* RowSampler::Sample(const Bitmap& bitmap, engine::Vec2 start, engine::Vec2 step, int skipped,
                                         int count) {
@@ -117,7 +161,9 @@ const std::uint32_t* RowSampler::Sample(const Bitmap& bitmap, engine::Vec2 start
   const int padded = (count + 3) / 4 * 4;
   if (static_cast<int>(row_.size()) < padded) row_.resize(padded);
   const Fixed last = ((x + dx * (padded - 1)) >> 16) + 1;
-  if (level && first < bitmap.width && last >= 0 && last - first < 4 * padded) {
+  if (bitmap.pixels.size() == 1) {
+    FillRow(std::span(row_).first(count), bitmap.pixels[0]);
+  } else if (level && first < bitmap.width && last >= 0 && last - first < 4 * padded) {
     if (static_cast<Fixed>(between_.size()) <= last - first) between_.resize(last - first + 1);
     MixRows(bitmap, y, first, static_cast<int>(last), between_.data());
     Stretch(between_.data(), x & (kOne - 1), dx, count, row_.data());
@@ -125,6 +171,10 @@ const std::uint32_t* RowSampler::Sample(const Bitmap& bitmap, engine::Vec2 start
     SampleSlanted(bitmap, x, y, dx, dy, count, row_.data());
   }
   return row_.data();
+}
+
+void FillRow(std::span<std::uint32_t> row, std::uint32_t pixel) {
+  InFours(static_cast<int>(row.size()), [=](int i, int size) { Store(&row[i], Four{} + pixel, size); });
 }
 
 void BlendRow(const std::uint32_t* source, std::span<std::uint32_t> target, std::array<std::uint8_t, 4> tint,
@@ -141,8 +191,14 @@ void BlendRow(const std::uint32_t* source, std::span<std::uint32_t> target, std:
   };
   if (blend == engine::Blend::Additive) {
     blendWith([](Four over, Four under) { return Sum(over, under); });
-  } else {
+  } else if (tint != std::array<std::uint8_t, 4>{255, 255, 255, 255}) {
     blendWith([](Four over, Four under) { return Over(over, under); });
+  } else {
+    // Most of a picture either hides what is behind it or leaves it alone.
+    InFours(static_cast<int>(target.size()), [&, out = target.data()](int i, int size) {
+      const Four pixels = Load(source + i, size);
+      if (!AllClear(pixels)) Store(out + i, AllOpaque(pixels) ? pixels : Over(pixels, Load(out + i, size)), size);
+    });
   }
 }
 

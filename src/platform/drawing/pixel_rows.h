@@ -1,4 +1,4 @@
-// The software canvas's inner loops: sampling a row of a bitmap smoothly, and blending it onto the screen.
+// The inner loops of drawing: preparing a bitmap, sampling a row of it smoothly, and blending that onto the screen.
 #pragma once
 
 #include <array>
@@ -11,6 +11,11 @@
 
 namespace platform {
 
+// Turns the engine's pixels into a bitmap's, where they lie.
+void Premultiply(std::span<std::uint32_t> pixels);
+// Averages the squares of four in two rows. An odd row's last column counts twice.
+void HalveRows(std::span<const std::uint32_t> upper, std::span<const std::uint32_t> lower, std::uint32_t* out);
+
 class RowSampler {
  public:
   // `count` pixels along a line through the bitmap, after `skipped` steps from `start`. Whole coordinates are pixel
@@ -22,6 +27,7 @@ class RowSampler {
   std::vector<std::uint32_t> between_;
 };
 
+void FillRow(std::span<std::uint32_t> row, std::uint32_t pixel);
 // `tint` is red, green, blue and alpha, premultiplied like the source.
 void BlendRow(const std::uint32_t* source, std::span<std::uint32_t> target, std::array<std::uint8_t, 4> tint,
               engine::Blend blend);

@@ -28,41 +28,40 @@ std::pair<float, float> Crossing(const Corners& corners, float y) {
 
 }  // namespace
 
-PixelBox SoftCanvas::Draw(const engine::DrawList& list) {
+std::vector<PixelBox> SoftCanvas::Draw(const engine::DrawList& list) {
   const PixelBox screen{0, 0, static_cast<int>(list.screenSize().x), static_cast<int>(list.screenSize().y)};
-  PixelBox area = screen;
+  std::vector<PixelBox> areas{screen};
   if (picture_.width == screen.right && picture_.height == screen.bottom) {
-    area = ChangedPixels(drawn_, list).Intersection(screen);
+    areas = ChangedPixels(drawn_, list);
   } else {
-    picture_ = {screen.right, screen.bottom,
-                std::vector(static_cast<std::size_t>(screen.right) * screen.bottom, kBlack)};
+    picture_ = {screen.right, screen.bottom, std::vector<std::uint32_t>(std::size_t(screen.right) * screen.bottom)};
   }
   drawn_ = list;
-  copies_.Sweep();
-  if (area.empty()) return area;
+  copies_.Prepare(list);
+  for (const PixelBox& area : areas) Redraw(list, area);
+  return areas;
+}
 
+void SoftCanvas::Redraw(const engine::DrawList& list, const PixelBox& area) {
   for (int y = area.top; y < area.bottom; ++y) {
-    std::fill_n(&picture_.pixels[static_cast<std::size_t>(y) * picture_.width + area.left], area.right - area.left,
-                kBlack);
+    FillRow(std::span(picture_.pixels).subspan(std::size_t(y) * picture_.width + area.left, area.right - area.left),
+            kBlack);
   }
   for (const auto& batch : list.batches()) {
     const PixelBox clip = PixelsOf(batch.clip, list.screenSize().y).Intersection(area);
-    for (const engine::Quad& quad : std::span(list.quads()).subspan(batch.first, batch.count))
-      DrawQuad(quad, batch, clip);
+    for (const engine::Quad& quad : list.QuadsOf(batch)) DrawQuad(quad, batch, clip);
   }
-  return area;
 }
 
 void SoftCanvas::DrawQuad(const engine::Quad& quad, const engine::DrawList::Batch& batch, const PixelBox& clip) {
   Corners corners = quad.corners;
   for (engine::Vec2& corner : corners) corner.y = static_cast<float>(picture_.height) - corner.y;
   const auto [highest, lowest] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-  const int top = std::max(FirstPixel(highest), clip.top);
-  const int bottom = std::min(FirstPixel(lowest), clip.bottom);
-  if (top >= bottom || clip.empty()) return;
+  const auto [west, east] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const PixelBox box = clip.Intersection({FirstPixel(west), FirstPixel(highest), FirstPixel(east), FirstPixel(lowest)});
+  if (box.empty()) return;
 
   const Bitmap& bitmap = copies_.Get(batch.texture, DetailLevel(batch.texture.get(), quad));
-  if (bitmap.pixels.empty()) return;
   const engine::Vec2 size(bitmap.width, bitmap.height);
   const engine::Affine quadToScreen{corners[1] - corners[0], corners[3] - corners[0], corners[0]};
   const engine::Affine quadToBitmap{
@@ -70,7 +69,7 @@ void SoftCanvas::DrawQuad(const engine::Quad& quad, const engine::DrawList::Batc
   const engine::Affine toBitmap = quadToBitmap * quadToScreen.Inverse();
   const auto tint = PremultipliedBytes(quad.color);
 
-  for (int y = top; y < bottom; ++y) {
+  for (int y = box.top; y < box.bottom; ++y) {
     const auto [from, to] = Crossing(corners, static_cast<float>(y) + 0.5F);
     // Stepping from the same pixel whatever the clip keeps a partly redrawn quad identical to a whole one.
     const int first = std::max(FirstPixel(from), 0);

@@ -14,8 +14,8 @@ namespace platform {
 
 class SoftCanvas {
  public:
-  // Brings the picture up to date and answers the part of it that had to be drawn again.
-  PixelBox Draw(const engine::DrawList& list);
+  // Brings the picture up to date and answers the parts of it that had to be drawn again.
+  std::vector<PixelBox> Draw(const engine::DrawList& list);
   const Bitmap& picture() const { return picture_; }
 
  private:
@@ -23,6 +23,7 @@ class SoftCanvas {
     void Set(Bitmap bitmap) { Bitmap::operator=(std::move(bitmap)); }
   };
 
+  void Redraw(const engine::DrawList& list, const PixelBox& area);
   void DrawQuad(const engine::Quad& quad, const engine::DrawList::Batch& batch, const PixelBox& clip);
 
   TextureCopies<Copy> copies_;

@@ -33,10 +33,13 @@ const Bitmap& HeadlessPlatform::Render(const engine::DrawList& list) {
   return canvas_->picture();
 }
 
-void HeadlessPlatform::SavePng(const engine::DrawList& list, const std::filesystem::path& file) {
+void HeadlessPlatform::SavePicture(const engine::DrawList& list, const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const SdlPtr<SDL_Surface> surface = OpaqueSurfaceOver(Render(list));
-  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+  constexpr int kQuality = 90;
+  const bool jpeg = file.extension() == ".jpg";
+  if (!surface ||
+      (jpeg ? IMG_SaveJPG(surface.get(), file.c_str(), kQuality) : IMG_SavePNG(surface.get(), file.c_str())) != 0) {
     throw std::runtime_error(fmt::format("Cannot write the picture '{}': {}", file.string(), SDL_GetError()));
   }
 }

@@ -42,8 +42,9 @@ class HeadlessPlatform final : public engine::Platform {
   void Feed(engine::PlatformEvent event) { events_.push_back(std::move(event)); }
   // The list's picture, as a window would show it; good until the next call.
   const Bitmap& Render(const engine::DrawList& list);
-  // Makes the file's folder if need be. Throws std::runtime_error when the file cannot be written.
-  void SavePng(const engine::DrawList& list, const std::filesystem::path& file);
+  // As a JPEG if the name ends in ".jpg", else as a PNG. Makes the file's folder if need be. Throws std::runtime_error
+  // when the file cannot be written.
+  void SavePicture(const engine::DrawList& list, const std::filesystem::path& file);
 
   // These may be changed between frames.
   Device device;

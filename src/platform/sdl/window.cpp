@@ -106,15 +106,18 @@ void Window::Present(const engine::DrawList& list) {
 }
 
 void Window::PresentInSoftware(const engine::DrawList& list) {
-  PixelBox box = softCanvas_->Draw(list);
+  std::vector<PixelBox> boxes = softCanvas_->Draw(list);
   const Bitmap& picture = softCanvas_->picture();
-  if (invalid_) box = {0, 0, picture.width, picture.height};
+  if (invalid_) boxes = {{0, 0, picture.width, picture.height}};
   SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-  if (!surface || box.empty()) return;
-  const SDL_Rect changed{box.left, box.top, box.right - box.left, box.bottom - box.top};
-  SDL_Rect copied = changed;
-  SDL_BlitSurface(OpaqueSurfaceOver(picture).get(), &changed, surface, &copied);
-  SDL_UpdateWindowSurfaceRects(window_.get(), &copied, 1);
+  if (!surface || boxes.empty()) return;
+  const SdlPtr<SDL_Surface> source = OpaqueSurfaceOver(picture);
+  std::vector<SDL_Rect> copied;
+  for (const PixelBox& box : boxes) {
+    const SDL_Rect changed{box.left, box.top, box.right - box.left, box.bottom - box.top};
+    SDL_BlitSurface(source.get(), &changed, surface, &copied.emplace_back(changed));
+  }
+  SDL_UpdateWindowSurfaceRects(window_.get(), copied.data(), static_cast<int>(copied.size()));
 }
 
 }  // namespace platform

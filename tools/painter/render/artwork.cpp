@@ -22,13 +22,11 @@ Image Blank(const Box& box, double scale, bool opaque) {
 
 Box DrawnBox(const Box& box, const std::string& light) { return light.empty() ? box : box.Grown(Finish::kMargin); }
 
-// The finish's mottling hides the loss of each colour's two lowest bits, which make up a third of a PNG.
-std::string EncodeStill(Image image, bool opaque, bool finished) {
-  if (opaque) return EncodeJpeg(image);
-  for (uint32_t& pixel : image.pixels) {
-    if (finished && pixel >> 24 == 255) pixel = (pixel & 0xfffcfcfc) | 0x020202;
-  }
-  return EncodePng(image);
+// A finished picture's mottling costs a PNG four times what it costs a WebP, and hides what the WebP loses.
+std::string_view StillExtension(bool opaque, bool finished) { return opaque ? "jpg" : finished ? "webp" : "png"; }
+
+std::string EncodeStill(const Image& image, std::string_view extension) {
+  return extension == "jpg" ? EncodeJpeg(image) : extension == "webp" ? EncodeWebp(image) : EncodePng(image);
 }
 
 }  // namespace
@@ -42,7 +40,7 @@ Image Picture::RenderFrame(int frame, double at_scale) const {
     front.DrawSvg(cover, drawn);
     image.Draw(front, {0, 0, drawn.w * at_scale, drawn.h * at_scale}, 1, CAIRO_OPERATOR_DEST_OUT);
   }
-  // Grain would double the size of a PNG, so only backgrounds have it.
+  // Grain would double the size of an overlay, so only backgrounds have it.
   return light.empty() ? image : Finish(light, box, at_scale, opaque).Apply(image);
 }
 
@@ -62,16 +60,18 @@ std::string Picture::Key() const {
                             light, cover, fmt::join(frames, "|")));
 }
 
-std::string Picture::Encode() const { return EncodeStill(Render(), opaque, !light.empty()); }
+std::string_view Picture::Extension() const { return StillExtension(opaque, !light.empty() && scale > 1); }
+
+std::string Picture::Encode() const { return EncodeStill(Render(), Extension()); }
 
 std::string Clip::Encode() const {
   ClipRenderer renderer(*this);
   return EncodeWebm(frames, fps, !opaque, [&](int frame) { return renderer.Render(frame); });
 }
 
-std::string Clip::EncodeFirstFrame() const {
-  return EncodeStill(ClipRenderer(*this).Render(0), opaque, !shots.front().light.empty());
-}
+std::string_view Clip::FirstFrameExtension() const { return StillExtension(opaque, !shots.front().light.empty()); }
+
+std::string Clip::EncodeFirstFrame() const { return EncodeStill(ClipRenderer(*this).Render(0), FirstFrameExtension()); }
 
 std::string Clip::Key() const {
   std::string text = fmt::format("{}|{}|{}|{}|{}|{}", PAINTER_RENDER_HASH, Describe(box), scale, fps, frames, opaque);

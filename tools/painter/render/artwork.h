@@ -23,7 +23,8 @@ struct Picture {
   Image RenderFrame(int frame, double at_scale) const;
   Image Render() const;
   std::string Key() const;
-  // JPEG when opaque, else PNG.
+  // "jpg" when it is opaque, "webp" when it has the finish and double resolution, else "png".
+  std::string_view Extension() const;
   std::string Encode() const;
 };
 
@@ -45,6 +46,7 @@ struct Clip {
 
   std::string Key() const;
   std::string Encode() const;
+  std::string_view FirstFrameExtension() const;
   std::string EncodeFirstFrame() const;
 };
 

@@ -1,9 +1,12 @@
-// Encodes with FFmpeg's libraries, on one thread and bit-exactly, so that the bytes are the same every time.
+// Encodes with FFmpeg's libraries and libwebp, on one thread and bit-exactly, so that the bytes are the same every
+// time.
 #include "painter/render/encode.h"
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+
+#include <webp/encode.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -119,6 +122,31 @@ std::string EncodePng(const Image& image) {
 }
 
 std::string EncodeJpeg(const Image& image) { return EncodeStill(image, "mjpeg", AV_PIX_FMT_YUVJ420P, "qmin=3 qmax=3"); }
+
+std::string EncodeWebp(const Image& image) {
+  constexpr float kQuality = 90;
+  WebPConfig config;
+  WebPConfigPreset(&config, WEBP_PRESET_DEFAULT, kQuality);
+  config.method = 2;         // the slower ones save a twentieth for twice the time
+  config.use_sharp_yuv = 1;  // keeps colour from bleeding across inked edges
+  std::vector<uint32_t> pixels = Straighten(image);
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  WebPPicture picture;
+  WebPPictureInit(&picture);
+  picture.use_argb = 1;
+  picture.width = picture.argb_stride = image.width;
+  picture.height = image.height;
+  picture.argb = pixels.data();
+  picture.writer = WebPMemoryWrite;
+  picture.custom_ptr = &writer;
+  const bool encoded = WebPEncode(&config, &picture);
+  std::string bytes(writer.mem, writer.mem + writer.size);
+  WebPPictureFree(&picture);
+  WebPMemoryWriterClear(&writer);
+  if (!encoded) throw std::runtime_error("libwebp cannot encode a picture");
+  return bytes;
+}
 
 std::string EncodeWebm(int frames, int fps, bool transparent, const std::function<Image(int)>& frame) {
   const Image first = frame(0);
