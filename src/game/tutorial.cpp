@@ -1,6 +1,8 @@
 // The tutorial's question, messages and arrows.
 #include "game/tutorial.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/log.h"
@@ -182,6 +184,18 @@ void Tutorial::ClearTMsg() {
 void Tutorial::Suspend() {
   BuiltInGui::DestroyLines(glTMsg);
   gc_.stage.alTutorial->Disable();
+  arrows_covered_ = false;
+}
+
+void Tutorial::CoverArrows() {
+  const int lesson = gc_.progress.curtutmsg;
+  if (lesson == kLessonTake || !ArrowsShow(lesson)) return;  // that one is taught in a closeup
+  for (const Sprite& arrow : spTutArrow) arrow->Disable();
+  arrows_covered_ = true;
+}
+
+void Tutorial::UncoverArrows() {
+  if (std::exchange(arrows_covered_, false)) PlaceArrows(gc_.progress.curtutmsg);
 }
 
 void Tutorial::Resume() {

@@ -43,6 +43,9 @@ class Tutorial {
   void Suspend();
   // On arrival: shows whichever message belongs to the new place.
   void Resume();
+  // An arrow that points into the location is put away while a closeup covers that.
+  void CoverArrows();
+  void UncoverArrows();
   // If that message is the current one, clears it and goes on to `next_phase`.
   void Advance(int tutmsg, int next_phase);
   // Goes on once the player has taken the bank card in hand, as asked.
@@ -63,6 +66,7 @@ class Tutorial {
 
   GameController& gc_;
   std::array<Sprite, 2> spTutArrow;
+  bool arrows_covered_ = false;
   Sprite spTutorialYesNo, spTutorialYesBtn, spTutorialNoBtn;
   std::vector<Label> glTMsg;
 };

@@ -232,6 +232,18 @@ TEST(Messages, ATutorialThatNobodyShowsIsTurnedOff) {
   EXPECT_EQ(game.Logged("No listener accepted tutorial message, disabling tutorial"), 1);
 }
 
+TEST(Messages, TheTutorialsArrowIsPutAwayWhileACloseupCoversItsTarget) {
+  constexpr int kShopWindow = 42;
+  BareGame game({.arrange = [](Progress& p) { p.tutorialon = true; }});
+  game.heard.agrees = true;
+  Tutorial& tutorial = game.gc().tutorial;
+  tutorial.ShowTutorialMsg(kLessonWalk);
+  game.ClickDetail(kShopWindow);
+  EXPECT_FALSE(tutorial.ArrowsShow(kLessonWalk));
+  game.gc().closeup.CloseClUp();
+  EXPECT_TRUE(tutorial.ArrowsShow(kLessonWalk));
+}
+
 TEST(DebugKeys, WorkOnlyInCheatMode) {
   BareGame game;
   for (const bool cheating : {false, true}) {

@@ -80,6 +80,7 @@ void Closeup::OpenClUp() {
   if (closeup == kCleaningMachine && gc_.progress.cdetshow[kTurningBrushes] && !stage.spvActVid0) ResumeBrushes();
 
   gc_.sparkles.Suspend();
+  gc_.tutorial.CoverArrows();
   if (closeup == kRavensNest && !gc_.progress.seenraven) gc_.StartAction(cue::kRavenIsSeen);
 }
 
@@ -137,6 +138,7 @@ void Closeup::CloseClUp() {
   p.curclup = -1;
   gc_.hints.HideTarget();
   gc_.sparkles.Resume();
+  gc_.tutorial.UncoverArrows();
 }
 
 bool Closeup::RefusesToClose() {
