@@ -1,15 +1,17 @@
-// JPEG and WebP, which the large pictures are, go to their own libraries: SDL_image can neither tell a size without
+// PNG, JPEG and WebP, which the pack holds, go to their own libraries: SDL_image can neither tell a size without
 // decoding nor decode into given memory. It reads all other formats.
 #include "engine/picture_file.h"
 
 #include <array>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 #include <turbojpeg.h>
 #include <webp/decode.h>
 
@@ -59,8 +61,8 @@ Size WebPSize(std::istream& in) {
 
 // None when the bytes are no picture.
 Surface Load(std::string_view bytes) {
-  // The library sets its codecs up on first use, which two threads must not do at once.
-  [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG);
+  static std::mutex mutex;  // the library sets its codecs up on first use, which two threads must not do at once
+  const std::lock_guard lock(mutex);
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return {source ? IMG_Load_RW(source, 1) : nullptr, SDL_FreeSurface};
 }
@@ -74,6 +76,16 @@ void CopyPixels(SDL_Surface& from, std::span<Pixel> pixels) {
 }
 
 // Each of these answers whether it filled the pixels.
+bool DecodePng(std::string_view bytes, std::span<Pixel> pixels, int width, int height) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&image, png_image_free);
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  if (Size(image.width, image.height) != Size(width, height)) return false;
+  image.format = PNG_FORMAT_RGBA;
+  image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  return png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
+}
+
 bool DecodeJpeg(std::string_view bytes, std::span<Pixel> pixels, int width, int height) {
   const std::unique_ptr<void, decltype(&tjDestroy)> decoder(tjInitDecompress(), tjDestroy);
   return tjDecompress2(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
@@ -112,6 +124,7 @@ bool PictureFile::ReadHeader() {
   std::ifstream in(path_, std::ios::binary);
   const int magic = ReadBigEndian(in, 2);
   if (magic == kPng) {
+    format_ = Format::Png;
     std::tie(width_, height_) = PngSize(in);
   } else if (magic == kJpeg) {
     format_ = Format::Jpeg;
@@ -130,7 +143,8 @@ void PictureFile::DecodeHalved(std::span<Pixel> pixels) const { DecodeAt(pixels,
 
 void PictureFile::DecodeAt(std::span<Pixel> pixels, int width, int height) const {
   const std::string bytes = ReadFile(path_).value_or("");
-  const bool filled = format_ == Format::Jpeg   ? DecodeJpeg(bytes, pixels, width, height)
+  const bool filled = format_ == Format::Png    ? DecodePng(bytes, pixels, width, height)
+                      : format_ == Format::Jpeg ? DecodeJpeg(bytes, pixels, width, height)
                       : format_ == Format::WebP ? DecodeWebP(bytes, pixels, width)
                                                 : DecodeOther(bytes, pixels, width, height);
   if (!filled) Fail(path_);

@@ -25,7 +25,7 @@ class PictureFile {
   void DecodeHalved(std::span<Pixel> pixels) const;
 
  private:
-  enum class Format { Jpeg, WebP, Other };
+  enum class Format { Png, Jpeg, WebP, Other };
 
   bool ReadHeader();
   void DecodeAt(std::span<Pixel> pixels, int width, int height) const;

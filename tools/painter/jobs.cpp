@@ -1,6 +1,9 @@
 // Lays out the pack.
 #include "painter/jobs.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "painter/draw/expander.h"
@@ -89,11 +92,15 @@ void AddListJobs(const std::vector<Plan>& plans, std::vector<Job>& jobs) {
 }  // namespace
 
 std::vector<Job> ArtJobs(const std::vector<Plan>& plans) {
+  // The keys are digests of every frame's SVG, which is too much for one core.
+  std::vector<std::vector<Job>> by_plan(plans.size());
+  const auto errors = RunInParallel(plans.size(), [&](size_t i) {
+    for (const PlannedPicture& picture : plans[i].pictures) by_plan[i].push_back(PictureJob(picture));
+    for (const PlannedClip& clip : plans[i].clips) AddClipJobs(clip, by_plan[i]);
+  });
+  if (!errors.empty()) throw std::runtime_error(errors.front());
   std::vector<Job> jobs;
-  for (const Plan& plan : plans) {
-    for (const PlannedPicture& picture : plan.pictures) jobs.push_back(PictureJob(picture));
-    for (const PlannedClip& clip : plan.clips) AddClipJobs(clip, jobs);
-  }
+  for (std::vector<Job>& some : by_plan) std::ranges::move(some, std::back_inserter(jobs));
   AddSceneJobs(plans, jobs);
   AddListJobs(plans, jobs);
   return jobs;
