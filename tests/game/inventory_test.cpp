@@ -77,7 +77,8 @@ TEST(Taking, NewspaperPagesShareOneEntry) {
     EXPECT_THAT(take(page), IsEmpty());
   }
   EXPECT_THAT(take(Item::Clipping6), ElementsAre("remark msg067 4"));
-  EXPECT_THAT(game.heard.inventory, ElementsAre(InvItemInfo{Item::Blowtorch, 1, 1}, InvItemInfo{Item::Clipping5, 6, 6}));
+  EXPECT_THAT(game.heard.inventory,
+              ElementsAre(InvItemInfo{Item::Blowtorch, 1, 1}, InvItemInfo{Item::Clipping5, 6, 6}));
 }
 
 TEST(Taking, ThePlacesLastItemLeadsOutAndClosesIt) {

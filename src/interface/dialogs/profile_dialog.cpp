@@ -9,11 +9,11 @@
 #include "engine/binder.h"
 #include "engine/input.h"
 #include "engine/required.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "interface/dialogs/dialog_window.h"
 #include "save/global_settings.h"
-#include "engine/text/unicode.h"
 
 namespace interface {
 namespace {
@@ -72,7 +72,8 @@ void ProfileDialog::Build() {
 
 void ProfileDialog::ValidatePlayerName() {
   const std::string_view name = engine::Trimmed(inputField->text());
-  const bool taken = std::ranges::any_of(players, [&](const auto& label) { return engine::Trimmed(label->text()) == name; });
+  const bool taken =
+      std::ranges::any_of(players, [&](const auto& label) { return engine::Trimmed(label->text()) == name; });
   AddPlayerButton->SetInteractable(FirstSlot(false) != 0 && !name.empty() && !taken);
 }
 
