@@ -92,6 +92,7 @@ bool GhostMaze::IsOpen(Cell cell) const {
 
 std::vector<Cell> GhostMaze::ghosts() const {
   std::vector<Cell> cells;
+  cells.reserve(GhostCount());
   for (int i = 0; i < GhostCount(); ++i) cells.emplace_back(saved_.mg21_ghostj[i], saved_.mg21_ghosti[i]);
   return cells;
 }

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "game/game_controller.h"
+#include "game/minigames/countdown.h"
 #include "media/textures_container.h"
 
 namespace game {
@@ -143,7 +144,7 @@ void Microscope::HandleView() {
     mg11_phase = RestingStage();
     return;
   }
-  if ((timer_ -= s_.dt()) > 0) return;
+  if (!RunsOut(timer_, s_.dt())) return;
   if (mg11_phase == Stage::Recognising) {
     s_.Narrate(136);  // that is the right plate
     timer_ = 3;

@@ -3,6 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "game/minigames/countdown.h"
+
 namespace game {
 namespace {
 
@@ -74,7 +76,7 @@ bool MoleHammer::Play() {
 }
 
 void MoleHammer::CountHit() {
-  if (mg0_hit >= 0 && (hittimer -= s_.dt()) <= 0) {
+  if (mg0_hit >= 0 && RunsOut(hittimer, s_.dt())) {
     s_.Sound(kHitSound);
     s_.Sound(kScoreSound);
     mg0_score += kPointsPerMole;
@@ -87,7 +89,7 @@ void MoleHammer::CountHit() {
 }
 
 void MoleHammer::MoveMoles() {
-  if ((mg0_timer -= s_.dt()) <= 0) {
+  if (RunsOut(mg0_timer, s_.dt())) {
     if (const auto hole = PickPopUp(mg0_molestate)) {
       mg0_molestate[*hole] = PopUp::Rising;
       spMG0_Mole[*hole]->Enable();

@@ -2,8 +2,10 @@
 #include "game/minigames/pop_ups.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/random.h"
+#include "game/minigames/countdown.h"
 #include "game/scripts/script.h"
 #include "world/mg.h"
 
@@ -16,7 +18,7 @@ constexpr int kTickSound = 23;
 constexpr float kTickVolume = 0.5f;
 
 // The pace rises every three seconds.
-float Pace(float elapsed) { return static_cast<float>(static_cast<int>(elapsed) / 3); }
+float Pace(float elapsed) { return std::trunc(elapsed / 3); }
 
 }  // namespace
 
@@ -50,7 +52,7 @@ bool AdvancePopUp(PopUp& state, float& timer, bool under_way, float stay, float 
   } else if (state == PopUp::Rising && !under_way) {
     state = PopUp::Up;
     timer = stay;
-  } else if (state == PopUp::Up && (timer -= dt) <= 0) {
+  } else if (state == PopUp::Up && RunsOut(timer, dt)) {
     state = PopUp::Sinking;
     return true;
   }

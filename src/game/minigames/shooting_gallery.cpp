@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#include "game/minigames/countdown.h"
+
 namespace game {
 namespace {
 
@@ -80,7 +82,7 @@ void ShootingGallery::CountHit() {
 }
 
 void ShootingGallery::MoveTargets() {
-  if ((mg7_timer -= s_.dt()) <= 0) {
+  if (RunsOut(mg7_timer, s_.dt())) {
     if (const auto i = PickPopUp(mg7_targetstate)) {
       mg7_targetstate[*i] = PopUp::Rising;
       spMG7_Target[*i]->Move(MG::MG7_TARGETCOR[*i].hidden, MG::MG7_TARGETCOR[*i].raised, MG::MG7_TARGETMOVEDUR);
