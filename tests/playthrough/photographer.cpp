@@ -106,6 +106,7 @@ bool Photographer::LookAround(support::App& app) {
   if (const Object* dialog = OpenDialog()) return dialog->name() == "InGameMenu" && Open(app, "Settings");
   if (scene == "ExtrasMenu") return Open(app, "Replay");  // refused before the game is finished
   if (scene == "MainMenu") {
+    if (Scenes::FindObject("Fader")) return true;  // a dialog opened now would be photographed in the dark
     return Open(app, "Settings") || Open(app, "ChangePlayer") || Open(app, "Quit") || Open(app, "MoreGames") ||
            Open(app, "Extras");
   }
